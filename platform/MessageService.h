@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// What a file dialog asks for. The filter is in the "Label|*.ext|Label|*.*" form that the
+// system's callers write; the service turns it into whatever its dialogs take.
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+    QString defaultExtension; // without the dot; added when the chosen name has none
+    QString initialPath;
+};
+
+// Every dialog, beep and "open with the default application" of the system goes through the
+// installed service. The real one shows Qt dialogs; tests install a RecordingMessageService so
+// no modal dialog ever runs in a test.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+
+    // A plain message dialog with an OK button; returns when the user closes it.
+    virtual void showMessage(const QString& text) = 0;
+    // A question with "yes" and "no"; true for yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    virtual void beep() = 0;
+    // The chosen file's full name, or the empty text when the user cancels.
+    virtual QString askSaveFileName(const FileDialogRequest& request) = 0;
+    virtual QString askOpenFileName(const FileDialogRequest& request) = 0;
+    // False when no application could be started for the file.
+    virtual bool openWithDefaultApplication(const QString& path) = 0;
+};
+
+// The installed service: the Qt one unless a test installed another.
+MessageService& messages();
+
+// Installs a service (not owned) in place of the current one and gives back the previous one;
+// nullptr restores the Qt service.
+MessageService* installMessageService(MessageService* service);
+
+} // namespace platform

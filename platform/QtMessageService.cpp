@@ -1,0 +1,66 @@
+#include "platform/QtMessageService.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+QString withDefaultExtension(const QString& fileName, const QString& extension) {
+    if (fileName.isEmpty() || extension.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QLatin1Char('.') + extension;
+}
+
+} // namespace
+
+QString toQtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString label = parts[i].trimmed();
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed();
+        entries.append(label.contains(QLatin1Char('('))
+                           ? label
+                           : label + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+void QtMessageService::showMessage(const QString& text) {
+    QMessageBox::information(dialogParent(), QApplication::applicationDisplayName(), text);
+}
+
+bool QtMessageService::askYesNo(const QString& text) {
+    return QMessageBox::question(dialogParent(), QApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtMessageService::beep() {
+    QApplication::beep();
+}
+
+QString QtMessageService::askSaveFileName(const FileDialogRequest& request) {
+    const QString chosen = QFileDialog::getSaveFileName(dialogParent(), request.title, request.initialPath,
+                                                        toQtFilter(request.filter));
+    return withDefaultExtension(chosen, request.defaultExtension);
+}
+
+QString QtMessageService::askOpenFileName(const FileDialogRequest& request) {
+    return QFileDialog::getOpenFileName(dialogParent(), request.title, request.initialPath,
+                                        toQtFilter(request.filter));
+}
+
+bool QtMessageService::openWithDefaultApplication(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/MessageService.h"
+
+namespace platform {
+
+// The real service: Qt's message boxes and file dialogs, the application's beep and the
+// desktop's default application for a file.
+class QtMessageService final : public MessageService {
+public:
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    void beep() override;
+    QString askSaveFileName(const FileDialogRequest& request) override;
+    QString askOpenFileName(const FileDialogRequest& request) override;
+    bool openWithDefaultApplication(const QString& path) override;
+};
+
+// "Label|*.a|Other|*.b;*.c" as Qt's "Label (*.a);;Other (*.b *.c)". A label that already shows
+// its patterns keeps them once.
+QString toQtFilter(const QString& filter);
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/RecordingMessageService.h"
+
+namespace platform {
+
+RecordingMessageService::RecordingMessageService() : previous_(installMessageService(this)) {}
+
+RecordingMessageService::~RecordingMessageService() {
+    installMessageService(previous_);
+}
+
+void RecordingMessageService::showMessage(const QString& text) {
+    messagesShown.append(text);
+}
+
+bool RecordingMessageService::askYesNo(const QString& text) {
+    questionsAsked.append(text);
+    return yesNoAnswer;
+}
+
+void RecordingMessageService::beep() {
+    ++beeps;
+}
+
+QString RecordingMessageService::askSaveFileName(const FileDialogRequest& request) {
+    saveRequests.append(request);
+    return saveFileAnswer;
+}
+
+QString RecordingMessageService::askOpenFileName(const FileDialogRequest& request) {
+    openRequests.append(request);
+    return openFileAnswer;
+}
+
+bool RecordingMessageService::openWithDefaultApplication(const QString& path) {
+    openedFiles.append(path);
+    return openResult;
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/MessageService.h"
+
+#include <QStringList>
+
+namespace platform {
+
+// A service for tests: records every call and answers from values that the test sets.
+// Installs itself while it lives.
+class RecordingMessageService final : public MessageService {
+public:
+    RecordingMessageService();
+    ~RecordingMessageService() override;
+    RecordingMessageService(const RecordingMessageService&) = delete;
+    RecordingMessageService& operator=(const RecordingMessageService&) = delete;
+
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    void beep() override;
+    QString askSaveFileName(const FileDialogRequest& request) override;
+    QString askOpenFileName(const FileDialogRequest& request) override;
+    bool openWithDefaultApplication(const QString& path) override;
+
+    // What was shown or asked, in order.
+    QStringList messagesShown;
+    QStringList questionsAsked;
+    int beeps = 0;
+    QList<FileDialogRequest> saveRequests;
+    QList<FileDialogRequest> openRequests;
+    QStringList openedFiles;
+
+    // The answers given.
+    bool yesNoAnswer = true;
+    QString saveFileAnswer;
+    QString openFileAnswer;
+    bool openResult = true;
+
+private:
+    MessageService* previous_;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/QtMessageService.h"
+#include "platform/RecordingMessageService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MessageService, RecordingServiceIsInstalledWhileItLivesAndNests) {
+    platform::MessageService* before = &platform::messages();
+    {
+        platform::RecordingMessageService outer;
+        {
+            platform::RecordingMessageService inner;
+            inner.yesNoAnswer = false;
+            platform::messages().showMessage(QStringLiteral("hola"));
+            EXPECT_FALSE(platform::messages().askYesNo(QStringLiteral("¿seguro?")));
+            EXPECT_EQ(inner.messagesShown, QStringList{QStringLiteral("hola")});
+            EXPECT_EQ(inner.questionsAsked, QStringList{QStringLiteral("¿seguro?")});
+        }
+        EXPECT_EQ(&platform::messages(), &outer);
+        EXPECT_TRUE(outer.messagesShown.isEmpty());
+    }
+    EXPECT_EQ(&platform::messages(), before);
+}
+
+TEST(MessageService, FiltersBecomeQtFilters) {
+    struct Case {
+        const char* filter;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Archivos excel|*.xls|Todos los archivos|*.*", "Archivos excel (*.xls);;Todos los archivos (*.*)"},
+        {"Archivos xlsm (*.xlsm)|*.xlsm|Todos los archivos (*.*)|*.*",
+         "Archivos xlsm (*.xlsm);;Todos los archivos (*.*)"},
+        {"JPEG  (*.jpg)|*.jpg", "JPEG  (*.jpg)"},
+        {"Presupuestos|*.bc3;*.b5d", "Presupuestos (*.bc3 *.b5d)"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::toQtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.expected))
+            << c.filter;
+}
+
+} // namespace
