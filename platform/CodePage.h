@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <array>
+
+namespace platform {
+
+// A single-byte code page: bytes below 0x80 are ASCII, the table gives the characters of
+// the bytes 0x80 to 0xFF. Each code page the system reads is one table handed to this class.
+class CodePage final {
+public:
+    using UpperHalf = std::array<char16_t, 128>;
+
+    explicit CodePage(const UpperHalf& upperHalf);
+
+    QString decode(QByteArrayView bytes) const;
+    // A character the code page cannot hold becomes "?"; a character outside the basic plane
+    // (a surrogate pair) becomes a single "?".
+    QByteArray encode(QStringView text) const;
+
+private:
+    UpperHalf upperHalf_;
+    QHash<char16_t, char> bytes_;
+};
+
+// Windows-1252, which stands for the system's 8-bit code page everywhere, so that texts and
+// files stay exchangeable with the Windows world.
+const CodePage& windows1252();
+
+// An 8-bit text "in the system code page" and back.
+QString fromSystemCodePage(QByteArrayView bytes);
+QByteArray toSystemCodePage(QStringView text);
+
+} // namespace platform

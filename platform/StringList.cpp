@@ -1,0 +1,74 @@
+#include "platform/StringList.h"
+
+#include "platform/TextCompare.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void StringList::setSorted(bool sorted) {
+    if (sorted && !sorted_)
+        std::stable_sort(lines_.begin(), lines_.end(), [](const QString& a, const QString& b) {
+            return compareTextIgnoringCase(a, b) < 0;
+        });
+    sorted_ = sorted;
+}
+
+qsizetype StringList::add(const QString& text) {
+    if (!sorted_) {
+        lines_.append(text);
+        return lines_.size() - 1;
+    }
+    qsizetype index = 0;
+    if (find(text, index) && ignoreDuplicates_)
+        return index;
+    lines_.insert(index, text);
+    return index;
+}
+
+void StringList::set(qsizetype index, const QString& text) {
+    if (!sorted_ && index >= 0 && index < lines_.size())
+        lines_[index] = text;
+}
+
+void StringList::removeAt(qsizetype index) {
+    if (index >= 0 && index < lines_.size())
+        lines_.removeAt(index);
+}
+
+qsizetype StringList::indexOf(const QString& text) const {
+    if (sorted_) {
+        qsizetype index = 0;
+        return find(text, index) ? index : -1;
+    }
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        if (compareTextIgnoringCase(lines_[i], text) == 0)
+            return i;
+    return -1;
+}
+
+bool StringList::find(const QString& text, qsizetype& index) const {
+    const auto place =
+        std::lower_bound(lines_.cbegin(), lines_.cend(), text, [](const QString& a, const QString& b) {
+            return compareTextIgnoringCase(a, b) < 0;
+        });
+    index = place - lines_.cbegin();
+    return place != lines_.cend() && compareTextIgnoringCase(*place, text) == 0;
+}
+
+bool StringList::loadFromFile(const QString& path) {
+    const std::optional<QStringList> read = readTextLines(path);
+    if (!read)
+        return false;
+    lines_.clear();
+    for (const QString& line : *read)
+        add(line);
+    return true;
+}
+
+bool StringList::saveToFile(const QString& path) const {
+    return writeTextLines(path, lines_);
+}
+
+} // namespace platform

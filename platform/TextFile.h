@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/CodePage.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+// The text of a file's bytes: a byte-order mark (UTF-8, UTF-16 LE or BE) decides the encoding
+// and is dropped; without one the bytes are in the given code page.
+QString decodeText(QByteArrayView bytes, const CodePage& codePage = windows1252());
+
+// Lines end at CR LF, a lone CR or a lone LF; a line end at the very end adds no empty line.
+QStringList splitLines(QStringView text);
+
+// The whole file as lines (see decodeText and splitLines); nullopt when it cannot be read.
+std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage = windows1252());
+
+// Writes every line in the code page, without a byte-order mark, each followed by CR LF, and
+// replaces the file only once everything is written. False when it could not be written.
+bool writeTextLines(const QString& path, const QStringList& lines, const CodePage& codePage = windows1252());
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/CodePage.h"
+
+#include "tests/support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CodePage, EveryByteSurvivesARoundTrip) {
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all.append(static_cast<char>(byte));
+    const QString text = platform::fromSystemCodePage(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(platform::toSystemCodePage(text), all);
+}
+
+TEST(CodePage, Windows1252Characters) {
+    struct Case {
+        char16_t character;
+        unsigned char byte;
+    };
+    const Case cases[] = {
+        {u'A', 0x41},      {u'\u20AC', 0x80}, {u'\u201A', 0x82}, {u'\u0192', 0x83}, {u'\u2026', 0x85},
+        {u'\u0160', 0x8A}, {u'\u017D', 0x8E}, {u'\u2018', 0x91}, {u'\u201D', 0x94}, {u'\u2014', 0x97},
+        {u'\u2122', 0x99}, {u'\u0153', 0x9C}, {u'\u0178', 0x9F}, {u'\u00A0', 0xA0}, {u'\u00BA', 0xBA},
+        {u'\u00D1', 0xD1}, {u'\u00E1', 0xE1}, {u'\u00F1', 0xF1}, {u'\u00FF', 0xFF},
+    };
+    for (const Case& c : cases) {
+        const QByteArray byte(1, static_cast<char>(c.byte));
+        const QString character(QChar(c.character));
+        EXPECT_EQ(platform::toSystemCodePage(character), byte) << int(c.byte);
+        EXPECT_EQ(platform::fromSystemCodePage(byte), character) << int(c.byte);
+    }
+}
+
+TEST(CodePage, UnmappableCharactersBecomeOneQuestionMarkEach) {
+    struct Case {
+        const char* utf8;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\xCE\xA9", "?"}, // Greek capital omega
+        {"a\xE4\xB8\xAD"
+         "b",
+         "a?b"},                     // a CJK ideograph
+        {"\xF0\x9F\x98\x80!", "?!"}, // outside the basic plane: one "?" for the pair
+        {"\xC5\x92uvre", "\x8C"
+                         "uvre"}, // the ligature OE is in the code page
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::toSystemCodePage(QString::fromUtf8(c.utf8)), QByteArray(c.expected)) << c.utf8;
+}
+
+TEST(CodePage, AnotherTableGivesAnotherCodePage) {
+    platform::CodePage::UpperHalf table{};
+    table.fill(u'\u2591');
+    table[0] = u'\u00C7'; // as in the MS-DOS code pages
+    table[1] = u'\u00FC';
+    const platform::CodePage dos(table);
+    EXPECT_EQ(dos.decode("\x80\x81x"), QString::fromUtf8("\xC3\x87\xC3\xBCx"));
+    EXPECT_EQ(dos.encode(QString::fromUtf8("\xC3\x87\xC3\xBC\xE2\x82\xAC")), QByteArray("\x80\x81?"));
+}
+
+} // namespace
