@@ -1,0 +1,189 @@
+#include "budget/Numeros.h"
+
+#include "platform/CodePage.h"
+#include "platform/FloatFormat.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Appending decimals to a pattern ends here even when the text still does not come close to
+// the value (a value far below the smallest decimal written).
+constexpr int MaximoCerosAnadidos = 30;
+
+bool EsDigito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Copies the digits from position i on into the text for the conversion; gives how many.
+int CopiaDigitos(QStringView texto, qsizetype& i, std::string& ascii) {
+    int digitos = 0;
+    for (; i < texto.size() && EsDigito(texto[i]); ++i, ++digitos)
+        ascii += static_cast<char>(texto[i].unicode());
+    return digitos;
+}
+
+// A number in the locale's format: blanks around it, an optional sign, digits with at most one
+// decimal separator (one digit at least), an optional exponent. 0 for any other text.
+double LeeNumeroLocal(QStringView texto, QStringView separadorDecimal) {
+    qsizetype i = 0;
+    qsizetype fin = texto.size();
+    while (i < fin && texto[i] == u' ')
+        ++i;
+    while (fin > i && texto[fin - 1] == u' ')
+        --fin;
+    texto = texto.first(fin);
+    std::string ascii;
+    if (i < fin && (texto[i] == u'+' || texto[i] == u'-'))
+        ascii += texto[i++] == u'-' ? "-" : "";
+    int digitos = CopiaDigitos(texto, i, ascii);
+    if (!separadorDecimal.isEmpty() && texto.sliced(i).startsWith(separadorDecimal)) {
+        ascii += '.';
+        i += separadorDecimal.size();
+        digitos += CopiaDigitos(texto, i, ascii);
+    }
+    if (digitos == 0)
+        return 0;
+    if (i < fin && (texto[i] == u'E' || texto[i] == u'e')) {
+        ascii += 'e';
+        if (++i < fin && (texto[i] == u'+' || texto[i] == u'-'))
+            ascii += static_cast<char>(texto[i++].unicode());
+        if (CopiaDigitos(texto, i, ascii) == 0)
+            return 0;
+    }
+    if (i != fin)
+        return 0;
+    double valor = 0;
+    const auto leido = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valor);
+    return leido.ec == std::errc() ? valor : 0;
+}
+
+// Cuts the value one decimal beyond the wanted ones, then rounds half up at the last wanted.
+double Redondea(double valor, double escala, double unidad) {
+    const double t = std::floor(valor * escala) * 0.1;
+    const double r = std::floor(t);
+    return t - r < 0.5 ? r * unidad : (r + 1.0) * unidad;
+}
+
+} // namespace
+
+qint32 DaEntero(const QString& texto) {
+    const qsizetype inicio = texto.startsWith(u'+') || texto.startsWith(u'-') ? 1 : 0;
+    if (inicio == texto.size())
+        return 0;
+    for (qsizetype i = inicio; i < texto.size(); ++i)
+        if (!EsDigito(texto[i]))
+            return 0;
+    bool correcto = false;
+    const qint32 valor = texto.toInt(&correcto, 10);
+    return correcto ? valor : 0;
+}
+
+double DaReal(const QString& texto) {
+    const QString decimal = QLocale().decimalPoint();
+    QString limpio = texto;
+    limpio.remove(u'\\');
+    const bool coma = decimal == u",";
+    const bool punto = decimal == u".";
+    if (limpio.contains(u'.') && limpio.contains(u',')) {
+        if (punto)
+            limpio.remove(u',');
+        if (coma)
+            limpio.remove(u'.');
+    }
+    if (coma)
+        limpio.replace(u'.', u',');
+    if (punto)
+        limpio.replace(u',', u'.');
+    return limpio.isEmpty() ? 0 : LeeNumeroLocal(limpio, decimal);
+}
+
+qint32 TruncaAEntero(double valor) {
+    if (!(valor > -2147483649.0 && valor < 2147483648.0))
+        return 0;
+    return static_cast<qint32>(valor);
+}
+
+qint64 TruncaAEntero64(double valor) {
+    if (!(valor >= -9223372036854775808.0 && valor < 9223372036854775808.0))
+        return 0;
+    return static_cast<qint64>(valor);
+}
+
+QString SmartDecimal(const QString& patron, float valor) {
+    QString patronActual = patron;
+    QString texto = platform::formatFloat(patronActual, valor);
+    if (valor == 0)
+        return texto;
+    for (;;) {
+        // The difference is taken absolute but the divisor keeps its sign: a negative value
+        // always keeps the caller's pattern.
+        const float error = std::fabs(static_cast<float>(DaReal(texto)) - valor) / valor;
+        if (!(static_cast<double>(error) > 0.005) || patronActual.size() > 5)
+            return texto;
+        if (!patronActual.contains(u'.'))
+            patronActual += u'.';
+        patronActual += u'#';
+        texto = platform::formatFloat(patronActual, valor);
+    }
+}
+
+QByteArray ConvierteANumeroFIE(float valor, qint32 decimales) {
+    if (valor == 0)
+        return QByteArrayLiteral("0");
+    QString patron;
+    if (std::fabs(valor) > 1000.0f)
+        patron = QStringLiteral("0.") + QString(std::max(decimales, 0), u'#');
+    else
+        patron = decimales == 10 ? QStringLiteral("0.00000000E+000") : QStringLiteral("0.0000E+000");
+    QString texto = platform::formatFloat(patron, valor);
+    if (const qsizetype coma = texto.indexOf(u','); coma >= 0)
+        texto[coma] = u'.';
+    return platform::toSystemCodePage(texto);
+}
+
+QString ConvierteANumeroFIEConSeparadorMiles(double valor, qint32 decimales) {
+    QString patron = QStringLiteral("#,##0");
+    if (decimales > 0) {
+        patron += u'.';
+        for (qint32 i = 0; i < decimales; ++i)
+            patron += i < 2 ? u'0' : u'#';
+    }
+    if (valor == 0)
+        return QStringLiteral("0.00");
+    QString texto = platform::formatFloat(patron, valor);
+    for (int vuelta = 0; vuelta < MaximoCerosAnadidos; ++vuelta) {
+        const float error = std::fabs(static_cast<float>((valor - DaReal(texto)) / valor));
+        if (!(static_cast<double>(error) > 0.01))
+            break;
+        patron += u'0';
+        const QString siguiente = platform::formatFloat(patron, valor);
+        if (siguiente == texto)
+            break;
+        texto = siguiente;
+    }
+    return texto;
+}
+
+QString CeroNulo(const QString& texto) {
+    return texto == u"0" ? QString() : texto;
+}
+
+qint32 BoolToInt(bool valor) {
+    return valor ? 1 : 0;
+}
+
+bool IntToBool(qint32 valor) {
+    return valor != 0;
+}
+
+double Convierte_a_dos_decimales(double valor) {
+    return Redondea(valor, 1000.0, 0.01);
+}
+
+double Convierte_a_tres_decimales(double valor) {
+    return Redondea(valor, 10000.0, 0.001);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// Number texts follow the separators of QLocale(), read at every call.
+
+// A decimal whole number with an optional sign; 0 for any other text, the empty text and a
+// number outside the 32-bit range.
+qint32 DaEntero(const QString& texto);
+
+// A number in any locale: every "\" is dropped; one "." or one "," is the decimal separator;
+// when both occur, the one that is not the locale's is dropped as a thousands separator.
+// Blanks around it, a sign and an exponent are allowed; an empty or bad text gives 0.
+double DaReal(const QString& texto);
+
+// A parsed number cut towards zero to a whole number; 0 when it is not a number or lies
+// outside the range of the result.
+qint32 TruncaAEntero(double valor);
+qint64 TruncaAEntero64(double valor);
+
+// The value with the pattern (such as "0.###"), whose decimals grow (up to a pattern of six
+// characters) while the text read back is more than 0.5 % away from the value.
+QString SmartDecimal(const QString& patron, float valor);
+
+// The number text of the work file and budget files, the same in every locale: "0" for 0; a
+// magnitude over 1000 with up to the given decimals; any other value in exponent form with
+// five significant digits ("1.2500E+001"; nine when ten decimals are asked for).
+QByteArray ConvierteANumeroFIE(float valor, qint32 decimales);
+
+// The value with thousands separators and at least two of the given decimals, more while the
+// text read back is more than 1 % away from the value; the locale's separators stay.
+QString ConvierteANumeroFIEConSeparadorMiles(double valor, qint32 decimales);
+
+// "0" gives the empty text; any other text is given back as it is.
+QString CeroNulo(const QString& texto);
+
+qint32 BoolToInt(bool valor);
+bool IntToBool(qint32 valor);
+
+// Rounding of the budget's quantities and prices: the value is cut (towards minus infinity)
+// one decimal beyond, then rounded half up at the second (third) decimal.
+double Convierte_a_dos_decimales(double valor);
+double Convierte_a_tres_decimales(double valor);

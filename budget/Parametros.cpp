@@ -1,0 +1,52 @@
+#include "budget/Parametros.h"
+
+#include "budget/Numeros.h"
+#include "budget/Textos.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+void BlanqueaSiEs(QString& campo, qsizetype posicion, QChar comilla) {
+    if (campo[posicion] == comilla)
+        campo[posicion] = u' ';
+}
+
+// The quotes are blanked, not removed, and only the first and last characters are looked at,
+// so one layer of quoting comes off and quotes inside a field stay.
+QString QuitaComillas(QString campo, bool tambienSimples) {
+    if (campo.isEmpty())
+        return campo;
+    const qsizetype ultimo = campo.size() - 1;
+    BlanqueaSiEs(campo, 0, u'"');
+    BlanqueaSiEs(campo, ultimo, u'"');
+    if (tambienSimples) {
+        BlanqueaSiEs(campo, 0, u'\'');
+        BlanqueaSiEs(campo, ultimo, u'\'');
+    }
+    return Recorta(campo);
+}
+
+} // namespace
+
+qint32 TParametros::Asigna(QStringView texto, QChar separador) {
+    Campos.clear();
+    QStringView resto = texto;
+    while (!resto.isEmpty()) {
+        const qsizetype p = resto.indexOf(separador);
+        if (p < 0) {
+            Campos.append(QuitaComillas(Recorta(resto), false));
+            break;
+        }
+        Campos.append(QuitaComillas(Recorta(resto.first(p)), true));
+        resto = resto.sliced(p + 1);
+    }
+    return GetTotal();
+}
+
+QString TParametros::Cadena(qint32 n) const {
+    return n >= 1 && n <= GetTotal() ? Campos[n - 1] : QString();
+}
+
+double TParametros::Valor(qint32 n) const {
+    return DaReal(platform::fromSystemCodePage(platform::toSystemCodePage(Cadena(n))));
+}

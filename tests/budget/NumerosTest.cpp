@@ -1,0 +1,226 @@
+#include "budget/Numeros.h"
+
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedLocale.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Each case runs in a locale whose decimal separator is "," and in one where it is ".".
+class EnCadaLocale : public ::testing::TestWithParam<const char*> {
+protected:
+    bool Coma() const { return QLocale().decimalPoint() == u","; }
+    ScopedLocale locale{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, EnCadaLocale, ::testing::Values("es_ES", "en_US"));
+
+TEST_P(EnCadaLocale, DaRealLeeAmbosSeparadores) {
+    struct Caso {
+        const char* texto;
+        double coma;  // in a "," locale
+        double punto; // in a "." locale
+    };
+    const Caso casos[] = {
+        {"12,5", 12.5, 12.5},
+        {"12.5", 12.5, 12.5},
+        {"1.234,5", 1234.5, 1.2345},
+        {"1,234.5", 1.2345, 1234.5},
+        {"1.234.567", 0, 0},
+        {"1,234,567", 0, 0},
+        {"12\\5", 125, 125},
+        {"-2,5", -2.5, -2.5},
+        {"+2.5", 2.5, 2.5},
+        {"1.2500E+001", 12.5, 12.5},
+        {"5.0000E-001", 0.5, 0.5},
+        {"1e3", 1000, 1000},
+        {"", 0, 0},
+        {"abc", 0, 0},
+        {"  7  ", 7, 7},
+        {"7 x", 0, 0},
+        {"1E", 0, 0},
+        {",5", 0.5, 0.5},
+        {"-", 0, 0},
+        {".", 0, 0},
+        {"1e999", 0, 0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(DaReal(u8(c.texto)), Coma() ? c.coma : c.punto) << c.texto;
+}
+
+TEST(Numeros, DaEnteroSoloLeeNumerosEnteros) {
+    struct Caso {
+        const char* texto;
+        qint32 valor;
+    };
+    const Caso casos[] = {
+        {"42", 42},
+        {"-7", -7},
+        {"+3", 3},
+        {"4.5", 0},
+        {"", 0},
+        {"-", 0},
+        {" 1", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"-2147483648", -2147483647 - 1},
+        {"99999999999999999999", 0},
+        {"0x10", 0},
+        {"1e3", 0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(DaEntero(u8(c.texto)), c.valor) << c.texto;
+}
+
+TEST(Numeros, LosRealesLeidosSeCortanAEnterosSoloDentroDeRango) {
+    struct Caso {
+        double valor;
+        qint32 entero;
+        qint64 entero64;
+    };
+    const Caso casos[] = {
+        {2.9, 2, 2},
+        {-2.9, -2, -2},
+        {2147483647.5, 2147483647, 2147483647},
+        {2147483648.0, 0, 2147483648LL},
+        {-2147483648.9, -2147483647 - 1, -2147483648LL},
+        {-2147483649.0, 0, -2147483649LL},
+        {9.3e18, 0, 0},
+        {-9223372036854775808.0, 0, std::numeric_limits<qint64>::min()},
+        {nan, 0, 0},
+        {inf, 0, 0},
+        {-inf, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(TruncaAEntero(c.valor), c.entero) << c.valor;
+        EXPECT_EQ(TruncaAEntero64(c.valor), c.entero64) << c.valor;
+    }
+}
+
+TEST_P(EnCadaLocale, SmartDecimalAlargaElPatronHastaAcercarse) {
+    struct Caso {
+        const char* patron;
+        float valor;
+        const char* texto; // with "," for the locale's decimal separator
+    };
+    const Caso casos[] = {
+        {"0.###", 0.0f, "0"},
+        {"0.###", 12.3456f, "12,346"},
+        {"0.###", 0.0004f, "0,0004"}, // pattern grown once
+        {"0.###", 0.00004f, "0"},     // the pattern stops at four "#"
+        {"0.###", -0.0004f, "0"},     // a negative value keeps the caller's pattern
+        {"0.###", -12.3456f, "-12,346"},
+        {"0", 13.5f, "13,5"},
+        {"0", 13.0f, "13"},
+        {"0.##", 0.004f, "0,004"},
+        {"0.0##", 0.00004f, "0,0"},
+        {"0.###", static_cast<float>(nan), "NAN"},
+        {"0.###", static_cast<float>(inf), "INF"},
+    };
+    for (const Caso& c : casos) {
+        QString esperado = u8(c.texto);
+        if (!Coma())
+            esperado.replace(u',', u'.');
+        EXPECT_EQ(SmartDecimal(u8(c.patron), c.valor), esperado) << c.patron << " " << c.valor;
+    }
+}
+
+TEST_P(EnCadaLocale, ConvierteANumeroFIEEscribeLoMismoEnTodoLocale) {
+    struct Caso {
+        float valor;
+        qint32 decimales;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {0.0f, 3, "0"},
+        {0.5f, 3, "5.0000E-001"},
+        {12.5f, 3, "1.2500E+001"},
+        {123.456f, 3, "1.2346E+002"},
+        {1000.0f, 3, "1.0000E+003"},
+        {1000.5f, 3, "1000.5"},
+        {2000.0f, 3, "2000"},
+        {2000.0625f, 3, "2000.063"},
+        {-2.0f, 3, "-2.0000E+000"},
+        {-1500.25f, 3, "-1500.25"},
+        {1234.5678f, 3, "1234.568"},
+        {1234567.0f, 3, "1234567"},
+        {1e-30f, 3, "1.0000E-030"},
+        {1234.5678f, 2, "1234.57"},
+        {1234.5678f, 0, "1235"},
+        {1234.5678f, -1, "1235"},
+        {12.5f, 10, "1.25000000E+001"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ConvierteANumeroFIE(c.valor, c.decimales), QByteArray(c.texto)) << c.valor;
+}
+
+TEST_P(EnCadaLocale, ConvierteANumeroFIEConSeparadorMilesAlargaLosDecimalesYTermina) {
+    struct Caso {
+        double valor;
+        qint32 decimales;
+        const char* texto; // "," for the locale's decimal separator, "." for its thousands one
+    };
+    const Caso casos[] = {
+        {1234.5, 3, "1.234,50"},
+        {-1234.5678, 3, "-1.234,568"},
+        {1234567.0, 3, "1.234.567,00"},
+        {0.001, 3, "0,001"},
+        {0.0001, 3, "0,0001"},   // after one "0" has been appended
+        {0.00001, 3, "0,00001"}, // after two
+        {5.0, 1, "5,0"},
+        // Read back, "1.234" is a small number in one locale: appending "0"s to a pattern
+        // without a point changes nothing, and the loop ends.
+        {1234.0, 0, "1.234"},
+    };
+    for (const Caso& c : casos) {
+        QString esperado = u8(c.texto);
+        if (!Coma()) {
+            esperado.replace(u'.', u'#').replace(u',', u'.').replace(u'#', u',');
+        }
+        EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(c.valor, c.decimales), esperado) << c.valor;
+    }
+    EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(0.0, 3), u8("0.00"));
+    EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(nan, 3), u8("NAN"));
+    EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(inf, 3), u8("INF"));
+    // Far below any decimal it will write: the loop still ends.
+    EXPECT_TRUE(ConvierteANumeroFIEConSeparadorMiles(1e-200, 3).startsWith(u8("0")));
+}
+
+TEST(Numeros, ConversionesDeUnaLinea) {
+    EXPECT_EQ(CeroNulo(u8("0")), QString());
+    EXPECT_EQ(CeroNulo(u8("0.0")), u8("0.0"));
+    EXPECT_EQ(CeroNulo(u8("00")), u8("00"));
+    EXPECT_EQ(CeroNulo(QString()), QString());
+    EXPECT_EQ(BoolToInt(true), 1);
+    EXPECT_EQ(BoolToInt(false), 0);
+    EXPECT_TRUE(IntToBool(-3));
+    EXPECT_FALSE(IntToBool(0));
+}
+
+TEST(Numeros, RedondeoADosYTresDecimales) {
+    struct Caso {
+        double valor;
+        double resultado;
+    };
+    const Caso dos[] = {
+        {1.234, 1.23},   {1.235, 1.24},    {1.2349, 1.23},   {1.2351, 1.24}, {1.005, 1.0},
+        {2.675, 2.68},   {12.345, 12.35},  {0.0049, 0.0},    {0.005, 0.01},  {-1.234, -1.23},
+        {-1.235, -1.23}, {-1.2349, -1.23}, {-1.2351, -1.24}, {-0.001, 0.0},
+    };
+    for (const Caso& c : dos)
+        EXPECT_EQ(Convierte_a_dos_decimales(c.valor), c.resultado) << c.valor;
+    const Caso tres[] = {{1.2349, 1.235}, {1.005, 1.0050000000000001}, {0.0049, 0.005}};
+    for (const Caso& c : tres)
+        EXPECT_EQ(Convierte_a_tres_decimales(c.valor), c.resultado) << c.valor;
+}
+
+} // namespace
