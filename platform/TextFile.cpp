@@ -65,6 +65,8 @@ bool writeTextLines(const QString& path, const QStringList& lines, const CodePag
         bytes += "\r\n";
     }
     QSaveFile file(path);
+    // Where no temporary file can be made beside it, the file is written in place.
+    file.setDirectWriteFallback(true);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
