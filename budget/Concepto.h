@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One entry of a budget's price base. Nodes of the decomposition tree point to concepts; the
+// concept list owns them.
+class TConcepto final {
+public:
+    TConcepto() = default;
+    TConcepto(const TConcepto& otro) { *this = otro; }
+    TConcepto& operator=(const TConcepto& otro);
+
+    // Sets the code and computes its key again.
+    void SetCodigo(const QString& codigo);
+    void SetPrecio(double precio) { Precio = precio; }
+    // The numeric id, assigned on first reading.
+    qint64 GetPuntero();
+    void SetPuntero(qint64 puntero) { Puntero = puntero; }
+    QString DaCodigoMasResumen() const;
+
+    QString CodigoSin; // the key: Codigo without "#"; written by SetCodigo only
+    QString Codigo;
+    double Precio = 0;
+    qint64 Puntero = 0;
+    QString Unidad;
+    QString Resumen;
+    QString Texto;
+    QString Fecha;
+    QString Tipo;
+    // Kind by the tree position of a node that uses it: 0 not set, 1 no parent, 2 chapter,
+    // 3 child of a chapter, 4 any other.
+    int TipoConcepto = 0;
+    int Usos = 0;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QtGlobal>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// Three-way order of two numeric ids.
+inline int ComparaPunteros(qint64 a, qint64 b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// The owning, ordered list behind every TTodos... class of the budget: the list frees its items,
+// and a position outside the list gives no item.
+template <typename T> class TListaPropia {
+public:
+    TListaPropia() = default;
+    TListaPropia(const TListaPropia&) = delete;
+    TListaPropia& operator=(const TListaPropia&) = delete;
+
+    void Nulo() { Elementos.clear(); }
+    int DaTotal() const { return static_cast<int>(Elementos.size()); }
+    T* DaPorPosicion(int indice) const {
+        return EsPosicion(indice) ? Elementos[static_cast<std::size_t>(indice)].get() : nullptr;
+    }
+    bool EsPosicion(int indice) const { return indice >= 0 && indice < DaTotal(); }
+
+    // Position of an item (by identity), -1 when the list does not hold it.
+    int DaPosicion(const T* elemento) const {
+        const auto it = std::find_if(Elementos.begin(), Elementos.end(),
+                                     [elemento](const std::unique_ptr<T>& e) { return e.get() == elemento; });
+        return it == Elementos.end() ? -1 : static_cast<int>(it - Elementos.begin());
+    }
+
+protected:
+    // Binary search; ordenDe(item) is the order of the sought value against the item (negative:
+    // before it). Meaningful only on a list in that order.
+    template <typename Orden> T* BuscaPorMitades(Orden ordenDe) const {
+        int bajo = 0;
+        int alto = DaTotal() - 1;
+        while (bajo <= alto) {
+            const int medio = bajo + (alto - bajo) / 2;
+            T* elemento = Elementos[static_cast<std::size_t>(medio)].get();
+            const int orden = ordenDe(elemento);
+            if (orden == 0) {
+                return elemento;
+            }
+            if (orden < 0) {
+                alto = medio - 1;
+            } else {
+                bajo = medio + 1;
+            }
+        }
+        return nullptr;
+    }
+    // The item whose id (idDe(item), which may assign one) is the given id: a binary search,
+    // meaningful on a list in id order, then a scan from position 0.
+    template <typename Id> T* BuscaPorId(qint64 puntero, Id idDe) const {
+        const auto orden = [puntero, &idDe](T* elemento) { return ComparaPunteros(puntero, idDe(elemento)); };
+        if (T* hallado = BuscaPorMitades(orden)) {
+            return hallado;
+        }
+        return BuscaPrimero([&orden](T* elemento) { return orden(elemento) == 0; });
+    }
+    // The first item, from position 0, for which cumple(item) holds.
+    template <typename Condicion> T* BuscaPrimero(Condicion cumple) const {
+        for (const auto& elemento : Elementos) {
+            if (cumple(elemento.get())) {
+                return elemento.get();
+            }
+        }
+        return nullptr;
+    }
+    T* Inserta(int indice, std::unique_ptr<T> elemento) {
+        const auto lugar = Elementos.begin() + std::clamp(indice, 0, DaTotal());
+        return Elementos.insert(lugar, std::move(elemento))->get();
+    }
+    T* Agrega(std::unique_ptr<T> elemento) { return Inserta(DaTotal(), std::move(elemento)); }
+    bool Elimina(int indice) {
+        if (!EsPosicion(indice)) {
+            return false;
+        }
+        Elementos.erase(Elementos.begin() + indice);
+        return true;
+    }
+    // Sorts by a three-way comparison of items (negative: first before second). Not stable.
+    template <typename Comparacion> void OrdenaPor(Comparacion compara) {
+        std::sort(Elementos.begin(), Elementos.end(),
+                  [&compara](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+                      return compara(a.get(), b.get()) < 0;
+                  });
+    }
+
+    std::vector<std::unique_ptr<T>> Elementos;
+};

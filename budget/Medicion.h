@@ -1,0 +1,50 @@
+#pragma once
+
+#include "budget/Parametros.h"
+#include "budget/TodosLosConceptos.h"
+#include "budget/TodosLosNodos.h"
+
+#include <QString>
+#include <QStringList>
+
+// One budget as read from one file: its concepts, its decomposition tree, the five percentages of
+// the file, the date and signature texts and the group names. A budget is itself a field
+// splitter: the readers split each record with the budget's own fields.
+class TMedicion : public TParametros {
+public:
+    TMedicion();
+    ~TMedicion();
+    TMedicion(const TMedicion&) = delete;
+    TMedicion& operator=(const TMedicion&) = delete;
+
+    // Empties the budget and sets the default texts; the splitter's fields stay.
+    void Nulo();
+    // Appends a copy of the concept (an empty one for null) and gives it back.
+    TConcepto* AnadeConcepto(const TConcepto* concepto);
+    // Each concept's kind by the place of its nodes, and its use count (added to, never reset).
+    void DefineTiposConcepto();
+    // Hangs every parentless node under the root, except those that would close a loop.
+    void PonHuerfanosRaiz();
+    // Use counts from the tagged nodes that are not deleted.
+    void MarcaConceptosHuerfanos();
+    // What every reader runs once the file is in: concept kinds and use counts, then the
+    // parentless nodes under the root, in this order.
+    void CompletaImportacion();
+
+    TTodosLosConceptos Conceptos;
+    TTodosLosNodos Nodos{this};
+    double CI = 0;   // indirect costs, percent
+    double GG = 0;   // general expenses, percent
+    double BI = 0;   // industrial profit, percent
+    double BAJA = 0; // discount, percent
+    double IVA = 0;  // value added tax, percent
+    QString Fecha;
+    QString LugarFecha;
+    QString Propiedad;
+    QString DireccionTecnica;
+    QString Constructora;
+    QString Firma1;
+    QString Firma2;
+    QString Firma3;
+    QStringList Grupos;
+};

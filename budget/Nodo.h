@@ -1,0 +1,110 @@
+#pragma once
+
+#include "budget/TodasLasUnidadesMedicion.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class TConcepto;
+class TMedicion;
+class TTodosLosNodos;
+
+// One place of a concept in the decomposition tree. Parent, children and concept are links, never
+// owned; the measurement lines are the node's own.
+class TNodo final {
+public:
+    // No walk of the tree goes deeper than this: a second guard, behind the refusal of cycles,
+    // that keeps every walk finite whatever links a caller made.
+    static constexpr int ProfundidadMaxima = 1000;
+
+    TNodo();
+    ~TNodo();
+    TNodo(const TNodo&) = delete;
+    // Copies the id, parent link, tag, concept, texts, factor, quantity, kind cache, number and
+    // B5D values; not the list, the children, the lines or the deleted flag.
+    TNodo& operator=(const TNodo& otro);
+    void Nulo();
+
+    qint64 GetPuntero();
+    void SetPuntero(qint64 puntero) { Puntero = puntero; }
+
+    // What a node reads as from its concept; a node without a concept has an empty code, key,
+    // unit, summary and long text, the id 0 and the price 0.
+    const QString& DaCodigo() const;
+    const QString& DaClave() const;
+    const QString& DaUnidad() const;
+    const QString& DaResumen() const;
+    const QString& DaTexto() const;
+    qint64 DaPunteroConcepto() const;
+    double DaPrecioConcepto() const;
+
+    // Tree tests, by the "#" signs of the codes of the node and of its parent.
+    bool DaEsRaiz() const;
+    bool DaEsCapitulo(); // may fill the kind cache
+    bool DaEsPartida() const;
+    bool EsUnitario() const;
+    bool EsUnitarioUnitario() const;
+    bool DaEsPorcentaje() const;
+    QString DaTipoNodo();
+
+    // Makes the node a child of this one, taking it out of its former parent's children. A node
+    // that is this one or one of its ancestors is refused (the tree would close a loop) and
+    // stays where it was; so is every attachment below the depth bound. The one way in which
+    // a child is hung in the tree.
+    bool EnlazaHijo(TNodo* hijo);
+    // EnlazaHijo, giving the child back, or null when it was refused.
+    TNodo* AnadeHijo(TNodo* hijo);
+    // Takes the node out of the children; its parent link is left as it was.
+    bool QuitaHijo(TNodo* hijo);
+    bool EsHijo(const TNodo* hijo) const;
+    // True when the node is this one or one of its ancestors, or the ancestry is too deep to tell.
+    bool EsAscendienteOPropio(const TNodo* nodo) const;
+
+    TUnidadMedicion* AnadeUnidadMedicion(const TUnidadMedicion& linea);
+    bool BorraUnidadMedicion(const TUnidadMedicion* linea);
+    bool BorraUnidadMedicion(int indice);
+
+    int DaNivel() const;
+    // The outline number: "3.2" for the second child of the third child of the root.
+    QString DaNumeracion() const;
+    int DaPosicionListaArbol() const;
+    TMedicion* DaMedicionPadre() const;
+
+    // Roll-up of prices and quantities through the tree, computed on every call.
+    double DaMedicionBase(bool certificada) const;
+    double DaMedicion() const { return DaMedicionBase(false); }
+    double DaPrecioBase(bool certificada);
+    double DaPrecio() { return DaPrecioBase(false); }
+    double DaImporte() { return DaPrecioBase(false); }
+    double DaImporteRealizado() { return DaPrecioBase(true); }
+    double DaPrecioSinPorcentaje();
+    double DaFactor() const { return Factor != 0 ? Factor : 1; }
+    double DaMedicionBaseCertificada(bool ponderada) const;
+    double DaMedicionRealizada() const;
+    double DaCantidadEnPartida() const;
+
+    TTodosLosNodos* ListaNodos = nullptr;
+    double Cantidad = 0; // the yield with which the node enters its parent
+    double PrecioSinPorcentaje = 0;
+    double Factor = 0;
+    qint64 Puntero = 0;
+    QList<TNodo*> Hijos;
+    qint64 Marca = 0;
+    TNodo* Padre = nullptr;
+    TConcepto* Concepto = nullptr;
+    TTodasLasUnidadesMedicion UnidadesMedicion;
+    QString Posicion;
+    QString Total;
+    bool Borrado = false;
+    int Numero = 0;
+    int TipoNodo = 0; // kind cache: 0 not determined, 1 chapter, 2 work unit
+    bool Bandera1 = false;
+    bool Bandera2 = false;
+    QString Nota;
+
+private:
+    bool CodigoContiene(const char* signos) const;
+    bool SumaSusHijos();
+    double DaPrecioBaseHasta(bool certificada, int profundidad);
+};

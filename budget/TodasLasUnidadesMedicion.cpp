@@ -1,0 +1,40 @@
+#include "budget/TodasLasUnidadesMedicion.h"
+
+#include <memory>
+#include <utility>
+
+TUnidadMedicion* TTodasLasUnidadesMedicion::Anade(const TUnidadMedicion& linea, TNodo* propietario) {
+    auto copia = std::make_unique<TUnidadMedicion>(linea);
+    copia->Nodo = propietario;
+    return Agrega(std::move(copia));
+}
+
+bool TTodasLasUnidadesMedicion::Borra(const TUnidadMedicion* linea) {
+    return Elimina(DaPosicion(linea));
+}
+
+bool TTodasLasUnidadesMedicion::Borra(int indice) {
+    return Elimina(indice);
+}
+
+double TTodasLasUnidadesMedicion::DaTotalMedicion() const {
+    double total = 0;
+    for (const auto& linea : Elementos) {
+        total += linea->DaMedicionParcial();
+    }
+    return total;
+}
+
+double TTodasLasUnidadesMedicion::DaTotalItems() const {
+    double total = 0;
+    for (const auto& linea : Elementos) {
+        total += linea->Unidades != 0 ? linea->Unidades : 1;
+    }
+    return total;
+}
+
+void TTodasLasUnidadesMedicion::Swap(int a, int b) {
+    if (EsPosicion(a) && EsPosicion(b)) {
+        std::swap(Elementos[static_cast<std::size_t>(a)], Elementos[static_cast<std::size_t>(b)]);
+    }
+}

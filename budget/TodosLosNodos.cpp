@@ -1,0 +1,177 @@
+#include "budget/TodosLosNodos.h"
+
+#include "budget/Concepto.h"
+#include "budget/Textos.h"
+#include "platform/TextCompare.h"
+#include "platform/TextFile.h"
+
+#include <QStringList>
+#include <memory>
+
+int OrdenacionNodos(const TNodo* a, const TNodo* b) {
+    return platform::compareText(a->DaClave(), b->DaClave());
+}
+
+int OrdenacionNodosPuntero(TNodo* a, TNodo* b) {
+    const qint64 pa = a->GetPuntero();
+    return ComparaPunteros(pa, b->GetPuntero());
+}
+
+void TTodosLosNodos::Nulo() {
+    Contador = 0;
+    TListaPropia::Nulo();
+}
+
+TNodo* TTodosLosNodos::AnadeNodo(const TNodo* nodo, bool ordenado) {
+    auto nuevo = std::make_unique<TNodo>();
+    if (nodo) {
+        *nuevo = *nodo;
+    }
+    nuevo->ListaNodos = this;
+    TNodo* anadido = nullptr;
+    if (!ordenado || !nodo) {
+        anadido = Agrega(std::move(nuevo));
+    } else {
+        anadido = Inserta(DaLugarOrdenado(nodo), std::move(nuevo));
+    }
+    ++Contador;
+    if (anadido->Numero == 0) {
+        anadido->Numero = Contador;
+    }
+    return anadido;
+}
+
+int TTodosLosNodos::DaLugarOrdenado(const TNodo* nodo) const {
+    const int i = PosicionInsercion(nodo);
+    if (i >= 0) {
+        return i + 1;
+    }
+    const QString& clave = nodo->DaClave();
+    if (DaTotal() > 0 && platform::compareText(clave, Elementos.front()->DaClave()) < 0) {
+        return 0;
+    }
+    for (int j = 0; j + 1 < DaTotal(); ++j) {
+        if (platform::compareText(DaPorPosicion(j)->DaClave(), clave) <= 0 &&
+            platform::compareText(DaPorPosicion(j + 1)->DaClave(), clave) > 0) {
+            return j + 1;
+        }
+    }
+    return DaTotal();
+}
+
+int TTodosLosNodos::PosicionInsercion(const TNodo* nodo) const {
+    const QString& clave = nodo->DaClave();
+    int bajo = 0;
+    int alto = DaTotal() - 1;
+    while (bajo <= alto) {
+        const int medio = bajo + (alto - bajo) / 2;
+        if (medio == DaTotal() - 1) {
+            return -1;
+        }
+        const int a = platform::compareText(DaPorPosicion(medio)->DaClave(), clave);
+        const int b = platform::compareText(DaPorPosicion(medio + 1)->DaClave(), clave);
+        if (a <= 0 && b >= 0) {
+            return medio;
+        }
+        if (a == 0) {
+            return -1; // only in a list out of order
+        }
+        if (a < 0) {
+            bajo = medio + 1;
+        } else {
+            alto = medio - 1;
+        }
+    }
+    return -1;
+}
+
+void TTodosLosNodos::Ordena() {
+    OrdenaPor(OrdenacionNodos);
+}
+
+void TTodosLosNodos::OrdenaPuntero() {
+    OrdenaPor(OrdenacionNodosPuntero);
+}
+
+TNodo* TTodosLosNodos::DaPorNodo(const QString& codigo) const {
+    const QString clave = DaClave(codigo);
+    return BuscaPorMitades([&clave](const TNodo* n) { return platform::compareText(clave, n->DaClave()); });
+}
+
+TNodo* TTodosLosNodos::DaNodoPorPadreHijo(const QString& codigoPadre, const QString& codigoHijo) const {
+    const QString clavePadre = DaClave(codigoPadre);
+    const QString claveHijo = DaClave(codigoHijo);
+    TNodo* primerPadre = nullptr;
+    bool padreBuscado = false;
+    for (const auto& nodo : Elementos) {
+        if (nodo->DaClave() != claveHijo) {
+            continue;
+        }
+        if (nodo->Padre) {
+            if (nodo->Padre->DaClave() == clavePadre) {
+                return nodo.get();
+            }
+            continue;
+        }
+        if (!padreBuscado) {
+            primerPadre = BuscaPrimero([&clavePadre](const TNodo* n) { return n->DaClave() == clavePadre; });
+            padreBuscado = true;
+        }
+        if (primerPadre && primerPadre->EnlazaHijo(nodo.get())) {
+            return nodo.get();
+        }
+    }
+    return nullptr;
+}
+
+TNodo* TTodosLosNodos::DaNodoRaiz() const {
+    return BuscaPrimero([](const TNodo* n) { return n->DaEsRaiz(); });
+}
+
+TNodo* TTodosLosNodos::DaPorPuntero(qint64 puntero) const {
+    return BuscaPorId(puntero, [](TNodo* n) { return n->GetPuntero(); });
+}
+
+TNodo* TTodosLosNodos::DaPorPunteroConcepto(qint64 puntero) const {
+    if (puntero == 0) {
+        return nullptr; // 0 is no id, and a node without a concept reads as 0
+    }
+    return BuscaPorId(puntero, [](TNodo* n) { return n->Concepto ? n->Concepto->GetPuntero() : 0; });
+}
+
+int TTodosLosNodos::DaPosicionHijo(const TNodo* nodo) const {
+    if (!nodo || !nodo->Padre) {
+        return -1;
+    }
+    return static_cast<int>(nodo->Padre->Hijos.indexOf(nodo));
+}
+
+int TTodosLosNodos::DaMayorNivel() const {
+    int mayor = 0;
+    for (const auto& nodo : Elementos) {
+        mayor = std::max(mayor, nodo->DaNivel());
+    }
+    return mayor;
+}
+
+bool TTodosLosNodos::IntercambiaHijos(TNodo* a, TNodo* b) {
+    if (!a || !b || !a->Padre || a->Padre != b->Padre) {
+        return false;
+    }
+    QList<TNodo*>& hijos = a->Padre->Hijos;
+    const qsizetype ia = hijos.indexOf(a);
+    const qsizetype ib = hijos.indexOf(b);
+    if (ia < 0 || ib < 0) {
+        return false;
+    }
+    hijos.swapItemsAt(ia, ib);
+    return true;
+}
+
+void TTodosLosNodos::ExportaPorConceptoCodigoSin(const QString& fichero) const {
+    QStringList claves;
+    for (const auto& nodo : Elementos) {
+        claves.append(nodo->DaClave());
+    }
+    platform::writeTextLines(fichero, claves);
+}

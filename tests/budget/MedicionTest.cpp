@@ -1,0 +1,136 @@
+#include "budget/Concepto.h"
+#include "tests/budget/PresupuestoDePrueba.h"
+
+#include <QDate>
+
+namespace {
+
+class Medicion : public PruebaPresupuesto {
+protected:
+    TPresupuestoDePrueba p;
+    TMedicion& m = p.Medicion;
+};
+
+TEST_F(Medicion, ANewBudgetIsEmptyWithTheDefaultTexts) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the texts stay Spanish
+    TMedicion nueva;
+    const QDate hoy = QDate::currentDate();
+    EXPECT_EQ(nueva.Fecha, hoy.toString(QStringLiteral("dd/MM/yyyy")));
+    const QString meses[] = {
+        QStringLiteral("enero"),   QStringLiteral("febrero"),   QStringLiteral("marzo"),
+        QStringLiteral("abril"),   QStringLiteral("mayo"),      QStringLiteral("junio"),
+        QStringLiteral("julio"),   QStringLiteral("agosto"),    QStringLiteral("septiembre"),
+        QStringLiteral("octubre"), QStringLiteral("noviembre"), QStringLiteral("diciembre")};
+    EXPECT_EQ(nueva.LugarFecha, QStringLiteral("En Madrid a %1 de %2 de %3")
+                                    .arg(hoy.day())
+                                    .arg(meses[hoy.month() - 1])
+                                    .arg(hoy.year()));
+    EXPECT_EQ(nueva.Propiedad, QStringLiteral("La Propiedad"));
+    EXPECT_EQ(nueva.DireccionTecnica, QStringLiteral("La dirección técnica"));
+    EXPECT_EQ(nueva.Constructora, QStringLiteral("La constructora"));
+    for (const QString* firma : {&nueva.Firma1, &nueva.Firma2, &nueva.Firma3}) {
+        EXPECT_EQ(*firma, QStringLiteral("Fdo.:"));
+    }
+    EXPECT_EQ(nueva.Conceptos.DaTotal(), 0);
+    EXPECT_EQ(nueva.Nodos.DaTotal(), 0);
+    EXPECT_EQ(nueva.Nodos.DaMedicionPadre(), &nueva);
+}
+
+TEST_F(Medicion, NuloEmptiesEverythingButTheFields) {
+    p.Nodo(QStringLiteral("R##"), 3);
+    m.CI = 5;
+    m.IVA = 21;
+    m.Propiedad = QStringLiteral("X");
+    m.Grupos.append(QStringLiteral("G"));
+    m.Asigna(u"a|b", QLatin1Char('|'));
+    m.Nulo();
+    EXPECT_EQ(m.Conceptos.DaTotal(), 0);
+    EXPECT_EQ(m.Nodos.DaTotal(), 0);
+    EXPECT_EQ(m.Nodos.Contador, 0);
+    EXPECT_EQ(m.CI, 0);
+    EXPECT_EQ(m.IVA, 0);
+    EXPECT_EQ(m.Propiedad, QStringLiteral("La Propiedad"));
+    EXPECT_TRUE(m.Grupos.isEmpty());
+    EXPECT_EQ(m.GetTotal(), 2);
+    EXPECT_EQ(m.AnadeConcepto(nullptr)->Codigo, QString());
+}
+
+TEST_F(Medicion, OrphansGoUnderTheRootWhereverTheyStand) {
+    TNodo* primero = p.Nodo(QStringLiteral("A#"));
+    TNodo* raiz = p.Nodo(QStringLiteral("R##"));
+    TNodo* colgado = p.Nodo(QStringLiteral("E01"), 0, primero);
+    TNodo* otraVez = p.Nodo(QStringLiteral("A#"));
+    m.PonHuerfanosRaiz();
+    EXPECT_EQ(raiz->Padre, nullptr);
+    EXPECT_EQ(raiz->Hijos, (QList<TNodo*>{primero, otraVez}));
+    EXPECT_EQ(colgado->Padre, primero);
+}
+
+TEST_F(Medicion, WithoutARootOrphansStayParentless) {
+    TNodo* a = p.Nodo(QStringLiteral("A#"));
+    TNodo* b = p.Nodo(QStringLiteral("B"));
+    m.PonHuerfanosRaiz();
+    EXPECT_EQ(a->Padre, nullptr);
+    EXPECT_EQ(b->Padre, nullptr);
+}
+
+TEST_F(Medicion, AnOrphanAboveTheRootIsNotHungUnderIt) {
+    TNodo* encima = p.Nodo(QStringLiteral("TOP#"));
+    TNodo* raiz = p.Nodo(QStringLiteral("R##"), 0, encima);
+    TNodo* huerfano = p.Nodo(QStringLiteral("H#"));
+    m.PonHuerfanosRaiz();
+    EXPECT_EQ(encima->Padre, nullptr);
+    EXPECT_EQ(raiz->Hijos, QList<TNodo*>{huerfano});
+    EXPECT_GE(raiz->DaPrecio(), 0);
+}
+
+TEST_F(Medicion, KindsAndUseCountsComeFromTheTree) {
+    TNodo* raiz = p.Nodo(QStringLiteral("R##"));
+    TNodo* capitulo = p.Nodo(QStringLiteral("01#"), 0, raiz);
+    TNodo* partida = p.Nodo(QStringLiteral("E01"), 0, capitulo);
+    TNodo* material = p.Nodo(QStringLiteral("MAT"), 0, partida);
+    p.Nodo(QStringLiteral("MAT"), 0, capitulo); // the last place decides: child of a chapter
+    TNodo* suelto = p.Nodo(QStringLiteral("MAT"));
+    m.Nodos.AnadeNodo(nullptr, false); // no concept: counted nowhere
+    m.DefineTiposConcepto();
+    EXPECT_EQ(raiz->Concepto->TipoConcepto, 1);
+    EXPECT_EQ(capitulo->Concepto->TipoConcepto, 2);
+    EXPECT_EQ(partida->Concepto->TipoConcepto, 3);
+    EXPECT_EQ(material->Concepto->TipoConcepto, 1); // the parentless place is last
+    EXPECT_EQ(material->Concepto->Usos, 3);
+    EXPECT_EQ(raiz->Concepto->Usos, 1);
+    m.DefineTiposConcepto();
+    EXPECT_EQ(material->Concepto->Usos, 6);
+    EXPECT_EQ(capitulo->Concepto->Usos, 2);
+
+    m.MarcaConceptosHuerfanos();
+    EXPECT_EQ(material->Concepto->Usos, 0);
+    EXPECT_EQ(raiz->Concepto->Usos, 0);
+    suelto->Marca = 1;
+    material->Marca = 1;
+    partida->Marca = 1;
+    partida->Borrado = true;
+    m.MarcaConceptosHuerfanos();
+    EXPECT_EQ(material->Concepto->Usos, 2);
+    EXPECT_EQ(partida->Concepto->Usos, 0);
+}
+
+TEST_F(Medicion, KindOfAWorkUnitUnderAnItem) {
+    TNodo* capitulo = p.Nodo(QStringLiteral("01#"));
+    TNodo* partida = p.Nodo(QStringLiteral("E01"), 0, capitulo);
+    TNodo* item = p.Nodo(QStringLiteral("MO"), 0, partida);
+    m.DefineTiposConcepto();
+    EXPECT_EQ(item->Concepto->TipoConcepto, 4);
+}
+
+TEST_F(Medicion, CompletingAnImportSetsKindsBeforeHangingOrphans) {
+    TNodo* raiz = p.Nodo(QStringLiteral("R##"));
+    TNodo* huerfano = p.Nodo(QStringLiteral("E01"));
+    m.CompletaImportacion();
+    EXPECT_EQ(huerfano->Padre, raiz);
+    EXPECT_EQ(huerfano->Concepto->TipoConcepto, 1); // kinds saw it parentless
+    EXPECT_EQ(huerfano->TipoNodo, 0);               // and its chapter test was never asked
+    EXPECT_TRUE(huerfano->DaEsPartida());
+}
+
+} // namespace
