@@ -120,6 +120,23 @@ TEST_F(Conceptos, SortFollowsTheKeyOrderWithTheEmptyKeyFirst) {
     }
 }
 
+TEST_F(Conceptos, SortFollowsTheUsersLocale) {
+    const struct {
+        const char* locale;
+        const char* orden;
+    } casos[] = {{"es_ES", "Anz Año"}, {"en_US", "Año Anz"}};
+    for (const auto& caso : casos) {
+        ScopedLocale locale(caso.locale);
+        lista.Nulo();
+        Anade(QStringLiteral("Año"));
+        Anade(QStringLiteral("Anz#"));
+        lista.Ordena();
+        EXPECT_EQ(lista.DaPorPosicion(0)->CodigoSin + QLatin1Char(' ') + lista.DaPorPosicion(1)->CodigoSin,
+                  QString::fromUtf8(caso.orden))
+            << caso.locale;
+    }
+}
+
 TEST_F(Conceptos, DuplicateKeysBothStayAndALookUpGivesOne) {
     TConcepto* primero = Anade(QStringLiteral("E01"), QStringLiteral("uno"));
     TConcepto* segundo = Anade(QStringLiteral("E01#"), QStringLiteral("dos"));

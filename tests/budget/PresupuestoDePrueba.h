@@ -1,8 +1,9 @@
 #pragma once
 
 #include "budget/Medicion.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedLocale.h"
 
-#include <QLocale>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -45,10 +46,6 @@ public:
 
 // Pins the locale, since the order of keys follows it.
 class PruebaPresupuesto : public ::testing::Test {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    void TearDown() override { QLocale::setDefault(anterior_); }
-
 private:
-    QLocale anterior_;
+    ScopedLocale locale_{"es_ES"};
 };
