@@ -98,27 +98,55 @@ TNodo* TTodosLosNodos::DaPorNodo(const QString& codigo) const {
     return BuscaPorMitades([&clave](const TNodo* n) { return platform::compareText(clave, n->DaClave()); });
 }
 
+int TTodosLosNodos::PrimeraDeClave(const QString& clave) const {
+    int bajo = 0;
+    int alto = DaTotal();
+    while (bajo < alto) {
+        const int medio = bajo + (alto - bajo) / 2;
+        if (platform::compareText(DaPorPosicion(medio)->DaClave(), clave) < 0) {
+            bajo = medio + 1;
+        } else {
+            alto = medio;
+        }
+    }
+    return bajo;
+}
+
+TNodo* TTodosLosNodos::DaPrimeroDeClave(const QString& clave) const {
+    TNodo* enOrden = DaPorPosicion(PrimeraDeClave(clave));
+    if (enOrden && enOrden->DaClave() == clave) {
+        return enOrden;
+    }
+    return BuscaPrimero([&clave](const TNodo* n) { return n->DaClave() == clave; });
+}
+
 TNodo* TTodosLosNodos::DaNodoPorPadreHijo(const QString& codigoPadre, const QString& codigoHijo) const {
     const QString clavePadre = DaClave(codigoPadre);
     const QString claveHijo = DaClave(codigoHijo);
     TNodo* primerPadre = nullptr;
     bool padreBuscado = false;
-    for (const auto& nodo : Elementos) {
-        if (nodo->DaClave() != claveHijo) {
-            continue;
-        }
+    const auto ubica = [&](TNodo* nodo) -> TNodo* {
         if (nodo->Padre) {
-            if (nodo->Padre->DaClave() == clavePadre) {
-                return nodo.get();
-            }
-            continue;
+            return nodo->Padre->DaClave() == clavePadre ? nodo : nullptr;
         }
         if (!padreBuscado) {
-            primerPadre = BuscaPrimero([&clavePadre](const TNodo* n) { return n->DaClave() == clavePadre; });
+            primerPadre = DaPrimeroDeClave(clavePadre);
             padreBuscado = true;
         }
-        if (primerPadre && primerPadre->EnlazaHijo(nodo.get())) {
-            return nodo.get();
+        return primerPadre && primerPadre->EnlazaHijo(nodo) ? nodo : nullptr;
+    };
+    // The readers keep the list in key order, where the nodes of one key stand together: look
+    // there first, so that reading a budget's measurements does not scan the list once per record.
+    for (int i = PrimeraDeClave(claveHijo); i < DaTotal() && DaPorPosicion(i)->DaClave() == claveHijo; ++i) {
+        if (TNodo* hallado = ubica(DaPorPosicion(i))) {
+            return hallado;
+        }
+    }
+    for (const auto& nodo : Elementos) {
+        if (nodo->DaClave() == claveHijo) {
+            if (TNodo* hallado = ubica(nodo.get())) {
+                return hallado;
+            }
         }
     }
     return nullptr;

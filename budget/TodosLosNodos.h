@@ -29,9 +29,12 @@ public:
 
     // A node of a code ("#" signs ignored), by binary search alone: the list must be in key order.
     TNodo* DaPorNodo(const QString& codigo) const;
-    // The node of a child code under a parent code ("#" ignored). A parentless node of the child
-    // code is hung, on the way, under the first node of the parent code, unless that would close
-    // a loop, in which case it stays unattached and the search goes on.
+    // The node of a child code under a parent code ("#" ignored): the first node of the child
+    // code, in list order, that hangs under a node of the parent code or has no parent; a
+    // parentless one is hung, on the way, under the first node of the parent code, unless that
+    // would close a loop, in which case it stays unattached and the search goes on. Fast on a
+    // list in key order; on a list in another order it still finds a node, maybe another one of
+    // the same codes.
     TNodo* DaNodoPorPadreHijo(const QString& codigoPadre, const QString& codigoHijo) const;
     // The first node whose concept's code contains "##".
     TNodo* DaNodoRaiz() const;
@@ -54,6 +57,10 @@ public:
 
 private:
     int DaLugarOrdenado(const TNodo* nodo) const;
+    // The first position whose key is not before the given one, in a list in key order.
+    int PrimeraDeClave(const QString& clave) const;
+    // A node of the key: the first in list order when the list is in key order.
+    TNodo* DaPrimeroDeClave(const QString& clave) const;
 };
 
 int OrdenacionNodos(const TNodo* a, const TNodo* b);

@@ -157,15 +157,27 @@ TEST_F(Nodos, AChainDeeperThanTheBoundTakesNoFurtherChild) {
 }
 
 TEST_F(Nodos, DaNodoPorPadreHijoHangsAParentlessChildUnderTheFirstParentNode) {
-    TNodo* padre = Suelto(QStringLiteral("01#"));
-    TNodo* hijo = Suelto(QStringLiteral("E01"));
-    EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("01"), QStringLiteral("E01#")), hijo);
-    EXPECT_EQ(hijo->Padre, padre);
-    EXPECT_TRUE(padre->EsHijo(hijo));
-    EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("01#"), QStringLiteral("E01")), hijo);
-    EXPECT_EQ(padre->Hijos.size(), 1);
-    EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("02"), QStringLiteral("E01")), nullptr);
-    EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("01"), QStringLiteral("E02")), nullptr);
+    for (const bool ordenar : {false, true}) {
+        nodos().Nulo();
+        Suelto(QStringLiteral("Z"));
+        TNodo* padre = Suelto(QStringLiteral("01#"));
+        TNodo* otroPadre = Suelto(QStringLiteral("02#"));
+        TNodo* hijoDeOtro = Suelto(QStringLiteral("E01"));
+        ASSERT_TRUE(otroPadre->EnlazaHijo(hijoDeOtro));
+        TNodo* hijo = Suelto(QStringLiteral("E01"));
+        Suelto(QStringLiteral("A"));
+        if (ordenar) {
+            nodos().Ordena();
+        }
+        EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("01"), QStringLiteral("E01#")), hijo);
+        EXPECT_EQ(hijo->Padre, padre);
+        EXPECT_TRUE(padre->EsHijo(hijo));
+        EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("01#"), QStringLiteral("E01")), hijo);
+        EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("02#"), QStringLiteral("E01")), hijoDeOtro);
+        EXPECT_EQ(padre->Hijos.size(), 1);
+        EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("03"), QStringLiteral("E01")), nullptr);
+        EXPECT_EQ(nodos().DaNodoPorPadreHijo(QStringLiteral("01"), QStringLiteral("E02")), nullptr);
+    }
 }
 
 TEST_F(Nodos, DaNodoPorPadreHijoRefusesToHangAnAncestorUnderItsDescendant) {
