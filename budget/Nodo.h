@@ -48,10 +48,10 @@ public:
     bool DaEsPorcentaje() const;
     QString DaTipoNodo();
 
-    // Makes the node a child of this one, taking it out of its former parent's children. A node
-    // that is this one or one of its ancestors is refused (the tree would close a loop) and
-    // stays where it was; so is every attachment below the depth bound. The one way in which
-    // a child is hung in the tree.
+    // Makes the node a child of this one, taking it out of its former parent's children: the one
+    // way in which a child is hung in the tree. A node that is this one or one of its ancestors
+    // is refused (the tree would close a loop) and stays where it was, without a parent when it
+    // had none; so is any node when this one already lies ProfundidadMaxima levels deep.
     bool EnlazaHijo(TNodo* hijo);
     // EnlazaHijo, giving the child back, or null when it was refused.
     TNodo* AnadeHijo(TNodo* hijo);

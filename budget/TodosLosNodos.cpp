@@ -196,10 +196,10 @@ bool TTodosLosNodos::IntercambiaHijos(TNodo* a, TNodo* b) {
     return true;
 }
 
-void TTodosLosNodos::ExportaPorConceptoCodigoSin(const QString& fichero) const {
+bool TTodosLosNodos::ExportaPorConceptoCodigoSin(const QString& fichero) const {
     QStringList claves;
     for (const auto& nodo : Elementos) {
         claves.append(nodo->DaClave());
     }
-    platform::writeTextLines(fichero, claves);
+    return platform::writeTextLines(fichero, claves);
 }

@@ -12,7 +12,6 @@ class TMedicion;
 class TTodosLosNodos final : public TListaPropia<TNodo> {
 public:
     explicit TTodosLosNodos(TMedicion* medicion) : Medicion(medicion) {}
-    ~TTodosLosNodos() { Nulo(); }
 
     // Frees every node and restarts the numbering.
     void Nulo();
@@ -49,8 +48,9 @@ public:
     int DaMayorNivel() const;
     // Exchanges two children of the same parent.
     bool IntercambiaHijos(TNodo* a, TNodo* b);
-    // Writes the key of every node, one a line, in list order.
-    void ExportaPorConceptoCodigoSin(const QString& fichero) const;
+    // Writes the key of every node, one a line, in list order; false when the file could not be
+    // written.
+    bool ExportaPorConceptoCodigoSin(const QString& fichero) const;
 
     TMedicion* Medicion; // the budget that holds the list, not owned
     int Contador = 0;    // nodes added by AnadeNodo since the last reset

@@ -317,10 +317,12 @@ TEST_F(Nodos, ExportsTheKeyOfEveryNodeOneALine) {
     Suelto(QStringLiteral("Año#"));
     QTemporaryDir carpeta;
     const QString fichero = carpeta.filePath(QStringLiteral("claves.txt"));
-    nodos().ExportaPorConceptoCodigoSin(fichero);
+    ASSERT_TRUE(nodos().ExportaPorConceptoCodigoSin(fichero));
     QFile leido(fichero);
     ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
     EXPECT_EQ(leido.readAll(), QByteArray("R\r\n\r\nA\xF1o\r\n"));
+    EXPECT_FALSE(
+        nodos().ExportaPorConceptoCodigoSin(carpeta.filePath(QStringLiteral("no/such/folder/claves.txt"))));
 }
 
 } // namespace
