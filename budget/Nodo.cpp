@@ -11,6 +11,11 @@ const QString& TextoVacio() {
     return vacio;
 }
 
+// Exactly "%".
+bool EsPorcentaje(const QString& texto) {
+    return texto.size() == 1 && texto.front() == QLatin1Char('%');
+}
+
 } // namespace
 
 TNodo::TNodo() {
@@ -93,19 +98,23 @@ double TNodo::DaPrecioConcepto() const {
     return Concepto ? Concepto->Precio : 0;
 }
 
-bool TNodo::CodigoContiene(const char* signos) const {
-    return Concepto && Concepto->Codigo.contains(QLatin1String(signos));
+bool TNodo::CodigoTieneSigno() const {
+    return Concepto && Concepto->Codigo.contains(QLatin1Char('#'));
+}
+
+bool TNodo::CodigoTieneDobleSigno() const {
+    return Concepto && Concepto->Codigo.contains(u"##");
 }
 
 bool TNodo::DaEsRaiz() const {
-    return CodigoContiene("##");
+    return CodigoTieneDobleSigno();
 }
 
 bool TNodo::DaEsCapitulo() {
     if (TipoNodo == 1) {
         return true;
     }
-    const bool capitulo = (CodigoContiene("#") && !CodigoContiene("##")) || (Padre && Padre->DaEsRaiz());
+    const bool capitulo = (CodigoTieneSigno() && !CodigoTieneDobleSigno()) || (Padre && Padre->DaEsRaiz());
     if (capitulo && TipoNodo == 0) {
         TipoNodo = 1;
     }
@@ -116,10 +125,10 @@ bool TNodo::DaEsPartida() const {
     if (TipoNodo == 2) {
         return true;
     }
-    if (TipoNodo == 1 || !Padre || !Concepto || CodigoContiene("#")) {
+    if (TipoNodo == 1 || !Padre || !Concepto || CodigoTieneSigno()) {
         return false;
     }
-    return Padre->CodigoContiene("#");
+    return Padre->CodigoTieneSigno();
 }
 
 bool TNodo::EsUnitario() const {
@@ -131,7 +140,7 @@ bool TNodo::EsUnitarioUnitario() const {
 }
 
 bool TNodo::DaEsPorcentaje() const {
-    return Concepto && (Concepto->Unidad == QLatin1String("%") || Concepto->Tipo == QLatin1String("%"));
+    return Concepto && (EsPorcentaje(Concepto->Unidad) || EsPorcentaje(Concepto->Tipo));
 }
 
 QString TNodo::DaTipoNodo() {

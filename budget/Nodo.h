@@ -104,7 +104,8 @@ public:
     QString Nota;
 
 private:
-    bool CodigoContiene(const char* signos) const;
+    bool CodigoTieneSigno() const;
+    bool CodigoTieneDobleSigno() const;
     bool SumaSusHijos();
     double DaPrecioBaseHasta(bool certificada, int profundidad);
 };
