@@ -1,0 +1,140 @@
+#include "host/testviewer/TestViewer.h"
+#include "platform/RecordingMessageService.h"
+#include "plugin/FileMensurix.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+viewer::PluginHandle const kPlugin = reinterpret_cast<viewer::PluginHandle>(0xBEEF);
+
+int callsOf(const testviewer::Model& model, const char* function) {
+    int count = 0;
+    for (const testviewer::Call& call : model.calls)
+        count += call.function == function ? 1 : 0;
+    return count;
+}
+
+// The viewer's side: a test viewer, its main window, and a temporary folder of the test's own.
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedTmpdir = qgetenv("TMPDIR");
+        ASSERT_TRUE(temporary.isValid());
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    }
+    void TearDown() override {
+        on_plugin_unload();
+        qputenv("TMPDIR", savedTmpdir);
+    }
+
+    TMensurix_Wizard_Formulario* wizard() const { return FileMensurix::Mensurix_Wizard_Formulario.data(); }
+
+    platform::RecordingMessageService messages;
+    testviewer::Model& model = testviewer::reset();
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QTemporaryDir temporary;
+    QByteArray savedTmpdir;
+};
+
+TEST_F(StartUp, LoadCreatesTheButtonAndAHiddenWizardOwnedByTheViewersWindow) {
+    on_plugin_load(kPlugin, 0, window.get());
+
+    ASSERT_EQ(model.buttons.size(), 1);
+    const testviewer::Button& button = model.buttons[0];
+    EXPECT_EQ(button.placement, 0);
+    EXPECT_EQ(button.text, QStringLiteral("Mensurix"));
+    EXPECT_EQ(button.hint, QStringLiteral("Mensurix"));
+    EXPECT_EQ(button.imagePath, temporary.filePath(QStringLiteral("Quorvin.png")));
+    EXPECT_EQ(button.image.size(), QSize(48, 48));
+    for (const testviewer::Call& call : model.calls)
+        EXPECT_EQ(call.plugin, kPlugin) << call.function.constData();
+
+    ASSERT_NE(wizard(), nullptr);
+    EXPECT_TRUE(wizard()->isWindow());
+    EXPECT_EQ(wizard()->parentWidget(), window.get());
+    EXPECT_FALSE(wizard()->isVisible());
+    EXPECT_EQ(wizard()->PrincipalPageControl->currentIndex(), 0);
+    EXPECT_TRUE(messages.messagesShown.isEmpty());
+
+    const viewer::Label& label = FileMensurix::label;
+    EXPECT_EQ(label.color.red, 255);
+    EXPECT_EQ(label.color.green, 255);
+    EXPECT_EQ(label.color.blue, 127);
+    EXPECT_EQ(label.style, 1);
+    draw();
+    ASSERT_EQ(model.labels.size(), 1);
+    EXPECT_EQ(model.labels[0].text, QStringLiteral("Mensurix"));
+    EXPECT_EQ(model.labels[0].hint, QStringLiteral("Mensurix"));
+}
+
+TEST_F(StartUp, AViewerWithoutButtonsStillGetsTheWizard) {
+    testviewer::hideFunctions({"create_button", "set_button_text", "set_button_image"});
+    on_plugin_load(kPlugin, 0, window.get());
+    EXPECT_TRUE(model.buttons.isEmpty());
+    EXPECT_NE(wizard(), nullptr);
+}
+
+TEST_F(StartUp, ThePressTurnsToPageZeroShowsSiguienteRunsTheCheckAndShowsTheWizard) {
+    on_plugin_load(kPlugin, 0, window.get());
+    wizard()->PrincipalPageControl->setCurrentIndex(4);
+    wizard()->SiguienteButton->hide();
+    const int checksBefore = callsOf(model, "get_loaded_ifc_files_count");
+
+    model.click(model.buttons[0].id);
+
+    EXPECT_EQ(wizard()->PrincipalPageControl->currentIndex(), 0);
+    EXPECT_FALSE(wizard()->SiguienteButton->isHidden());
+    EXPECT_EQ(callsOf(model, "get_loaded_ifc_files_count"), checksBefore + 1);
+    EXPECT_TRUE(wizard()->isVisible());
+    EXPECT_EQ(wizard()->parentWidget(), window.get());
+
+    // Closing only hides it; the next press shows the same wizard again.
+    TMensurix_Wizard_Formulario* shown = wizard();
+    wizard()->close();
+    EXPECT_FALSE(wizard()->isVisible());
+    model.click(model.buttons[0].id);
+    EXPECT_EQ(wizard(), shown);
+    EXPECT_TRUE(wizard()->isVisible());
+}
+
+TEST_F(StartUp, UnloadDestroysTheWizardAndASecondUnloadDoesNothing) {
+    on_plugin_load(kPlugin, 0, window.get());
+    QPointer<TMensurix_Wizard_Formulario> created = wizard();
+    on_plugin_unload();
+    EXPECT_TRUE(created.isNull());
+    EXPECT_EQ(wizard(), nullptr);
+    on_plugin_unload();
+    EXPECT_EQ(wizard(), nullptr);
+}
+
+TEST_F(StartUp, PressesAndUnloadsWithoutAWizardDoNothing) {
+    on_plugin_unload();
+    button_aplicacion_click();
+    on_plugin_load(kPlugin, 0, window.get());
+    const viewer::ClickHandler press = model.buttons[0].handler;
+    on_plugin_unload();
+    press();
+    EXPECT_EQ(wizard(), nullptr);
+    EXPECT_TRUE(messages.messagesShown.isEmpty());
+}
+
+TEST_F(StartUp, AWizardTakenDownWithTheViewersWindowIsForgotten) {
+    on_plugin_load(kPlugin, 0, window.get());
+    window.reset();
+    EXPECT_EQ(wizard(), nullptr);
+    on_plugin_unload();
+    button_aplicacion_click();
+}
+
+TEST(LibraryFolder, IsTheFolderOfTheFileThatHoldsTheModule) {
+    EXPECT_EQ(get_dll_path(FileMensurix::dll), QCoreApplication::applicationDirPath());
+}
+
+} // namespace
