@@ -100,9 +100,9 @@ void BM_ExtraeMediciones(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_ExtraeNombresPropiedades)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExtraeInformacionCapitulos)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExtraeMediciones)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtraeNombresPropiedades)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ExtraeInformacionCapitulos)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ExtraeMediciones)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 

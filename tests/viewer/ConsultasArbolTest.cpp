@@ -52,6 +52,30 @@ TEST(ExtraeNombresPropiedades, AddsToTheCallersListWithoutClearingIt) {
                                           QStringLiteral("Notas")}));
 }
 
+TEST(ExtraeNombresPropiedades, AListThatKeepsRepeatsGetsEveryOccurrence) {
+    struct Caso {
+        const char* caso;
+        bool ordenada;
+        bool sinRepetir;
+        qsizetype veces;
+    };
+    // Objects 11 to 18 have a chapter, 17 in two sets.
+    const Caso casos[] = {
+        {"unsorted", false, false, 9},
+        {"sorted, keeping repeats", true, false, 9},
+        {"sorted, each once", true, true, 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        CreaModeloConsultas();
+        platform::StringList lista;
+        lista.setSorted(caso.ordenada);
+        lista.setIgnoreDuplicates(caso.sinRepetir);
+        ExtraeNombresPropiedades(kPlugin, lista);
+        EXPECT_EQ(lista.lines().count(QStringLiteral("Capitulo")), caso.veces);
+    }
+}
+
 // The chapter's property chosen for the sub-chapter too.
 TNombresPropiedades DaNombresCapituloDosVeces() {
     TNombresPropiedades nombres = DaNombresCodigos();
