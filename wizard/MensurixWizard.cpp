@@ -21,9 +21,6 @@ const char16_t kSpinner[] = u"|/-\\";
 
 } // namespace
 
-TMensurix_Wizard_Formulario::TMensurix_Wizard_Formulario(QWidget* owner)
-    : TMensurix_Wizard_Formulario(nullptr, owner) {}
-
 TMensurix_Wizard_Formulario::TMensurix_Wizard_Formulario(viewer::PluginHandle plugin, QWidget* owner)
     : QWidget(owner, Qt::Window), Pid(plugin) {
     setWindowTitle(QStringLiteral("Mensurix Wizard"));

@@ -17,9 +17,8 @@ class TMensurix_Wizard_Formulario final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TMensurix_Wizard_Formulario(QWidget* owner = nullptr);
     // Built hidden; `plugin` goes first to every viewer call the wizard makes.
-    TMensurix_Wizard_Formulario(viewer::PluginHandle plugin, QWidget* owner);
+    explicit TMensurix_Wizard_Formulario(viewer::PluginHandle plugin, QWidget* owner = nullptr);
     ~TMensurix_Wizard_Formulario() override;
 
     // Gives the wizard to `window` as its owner. The wizard stays a top-level window of its own,

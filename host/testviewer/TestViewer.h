@@ -38,13 +38,16 @@
 
 namespace testviewer {
 
-// A wide text that the viewer may give as a null pointer: Text(u"Muro"), Text(qstring),
-// Text(std::nullopt).
+// A wide text that the viewer may give as a null pointer: Text(u"Muro"), Text(qstring), or the
+// null: Text(std::nullopt) or Text(nullptr).
 class Text {
 public:
     Text() = default;
     Text(std::nullopt_t) {}
-    Text(const char16_t* text) : value_(QString::fromUtf16(text)) {}
+    Text(const char16_t* text) {
+        if (text != nullptr)
+            value_ = QString::fromUtf16(text);
+    }
     Text(QString text) : value_(std::move(text)) {}
 
     bool isNull() const { return !value_.has_value(); }
