@@ -125,6 +125,14 @@ TEST_F(StartUp, PressesAndUnloadsWithoutAWizardDoNothing) {
     EXPECT_TRUE(messages.messagesShown.isEmpty());
 }
 
+TEST_F(StartUp, ASecondLoadReplacesTheWizardOfTheFirst) {
+    on_plugin_load(kPlugin, 0, window.get());
+    QPointer<TMensurix_Wizard_Formulario> first = wizard();
+    on_plugin_load(kPlugin, 0, window.get());
+    EXPECT_TRUE(first.isNull());
+    EXPECT_NE(wizard(), nullptr);
+}
+
 TEST_F(StartUp, AWizardTakenDownWithTheViewersWindowIsForgotten) {
     on_plugin_load(kPlugin, 0, window.get());
     window.reset();
