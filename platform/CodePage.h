@@ -31,6 +31,11 @@ private:
 // files stay exchangeable with the Windows world.
 const CodePage& windows1252();
 
+// Code page 850 (multilingual Latin-1) and code page 437 (the original PC set), which MS-DOS
+// programs wrote.
+const CodePage& codePage850();
+const CodePage& codePage437();
+
 // An 8-bit text "in the system code page" and back.
 QString fromSystemCodePage(QByteArrayView bytes);
 QByteArray toSystemCodePage(QStringView text);

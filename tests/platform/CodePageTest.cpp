@@ -62,4 +62,35 @@ TEST(CodePage, AnotherTableGivesAnotherCodePage) {
     EXPECT_EQ(dos.encode(QString::fromUtf8("\xC3\x87\xC3\xBC\xE2\x82\xAC")), QByteArray("\x80\x81?"));
 }
 
+TEST(CodePage, MsDosCodePagesHoldTheSpanishLetters) {
+    struct Case {
+        const platform::CodePage& codePage;
+        const char* bytes;
+    };
+    // "Hormigón, Cimentación: Ñ ñ á é í ú ü ª º ¿ ¡" in each code page.
+    const Case cases[] = {
+        {platform::codePage850(),
+         "Hormig\xA2n, Cimentaci\xA2n: \xA5 \xA4 \xA0 \x82 \xA1 \xA3 \x81 \xA6 \xA7 \xA8 \xAD"},
+        {platform::codePage437(),
+         "Hormig\xA2n, Cimentaci\xA2n: \xA5 \xA4 \xA0 \x82 \xA1 \xA3 \x81 \xA6 \xA7 \xA8 \xAD"},
+    };
+    const QString text = QString::fromUtf8("Hormigón, Cimentación: Ñ ñ á é í ú ü ª º ¿ ¡");
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.codePage.decode(c.bytes), text);
+        EXPECT_EQ(c.codePage.encode(text), QByteArray(c.bytes));
+    }
+    // Where the two differ: 850 has the accented capitals that 437 gives to box drawing.
+    EXPECT_EQ(platform::codePage850().decode("\xB5\xD6\xE0\xE9"), QString::fromUtf8("ÁÍÓÚ"));
+    EXPECT_EQ(platform::codePage437().decode("\xB5\xD6\xE0\xE9"), QString::fromUtf8("╡╓αΘ"));
+    EXPECT_EQ(platform::codePage437().encode(QString::fromUtf8("Á")), QByteArray("?"));
+}
+
+TEST(CodePage, MsDosCodePagesKeepEveryByte) {
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all.append(static_cast<char>(byte));
+    for (const platform::CodePage* codePage : {&platform::codePage850(), &platform::codePage437()})
+        EXPECT_EQ(codePage->encode(codePage->decode(all)), all);
+}
+
 } // namespace
