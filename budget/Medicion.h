@@ -1,6 +1,7 @@
 #pragma once
 
 #include "budget/Parametros.h"
+#include "budget/Progreso.h"
 #include "budget/TodosLosConceptos.h"
 #include "budget/TodosLosNodos.h"
 
@@ -30,6 +31,19 @@ public:
     // What every reader runs once the file is in: concept kinds and use counts, then the
     // parentless nodes under the root, in this order.
     void CompletaImportacion();
+
+    // Empties the budget and reads the file by its upper-cased extension: ".BC3" as FIEBDC-3.
+    // Whatever goes wrong is added to the error list and gives false; nothing is thrown.
+    bool ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList& errores, TProgreso* progreso);
+    // Reads the lines of a BC3 file; false when a record does not begin with "~", though every
+    // record is read all the same.
+    bool ImportaListaBC3(QStringList& lineas, QStringList& errores, TProgreso* progreso);
+    // The record readers, one per record kind, in the order in which ImportaListaBC3 calls them.
+    void LeeCoeficientes(const QStringList& lineas);
+    void LeeConceptos(const QStringList& lineas);
+    void LeeNodos(const QStringList& lineas, QStringList& errores, TProgreso* progreso);
+    void LeeTextos(const QStringList& lineas);
+    void LeeUnidadesMedicion(const QStringList& lineas, QStringList& errores);
 
     TTodosLosConceptos Conceptos;
     TTodosLosNodos Nodos{this};

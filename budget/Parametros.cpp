@@ -4,6 +4,8 @@
 #include "budget/Textos.h"
 #include "platform/CodePage.h"
 
+#include <algorithm>
+
 namespace {
 
 void BlanqueaSiEs(QString& campo, qsizetype posicion, QChar comilla) {
@@ -48,5 +50,8 @@ QString TParametros::Cadena(qint32 n) const {
 }
 
 double TParametros::Valor(qint32 n) const {
-    return DaReal(platform::fromSystemCodePage(platform::toSystemCodePage(Cadena(n))));
+    const QString campo = Cadena(n);
+    // ASCII comes back unchanged from the code page: only other texts need the trip.
+    const bool ascii = std::all_of(campo.cbegin(), campo.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return DaReal(ascii ? campo : platform::fromSystemCodePage(platform::toSystemCodePage(campo)));
 }

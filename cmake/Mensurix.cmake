@@ -28,7 +28,9 @@ function(mensurix_test name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE mensurix_options mensurix_test_support ${ARG_DEPS})
+    # One variable only: discovered tests split a list of them into property names. The shared
+    # main sets QT_QPA_PLATFORM itself.
     gtest_discover_tests(${name}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MENSURIX_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
+        PROPERTIES ENVIRONMENT "MENSURIX_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
         DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,0 +1,67 @@
+#include "budget/CodificacionBC3.h"
+#include "budget/Medicion.h"
+#include "budget/Progreso.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+namespace {
+
+const QString Origen = QStringLiteral("Error TMedicion::ImportaBC3_B5D_Excel_Tovrin. ");
+
+// The extension, dot included and upper-cased, of the name's last component; empty without one.
+QString DaExtension(const QString& fichero) {
+    const QString nombre = QFileInfo(fichero).fileName();
+    const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
+    return punto < 0 ? QString() : nombre.sliced(punto).toUpper();
+}
+
+// The file's records as lines; nothing when it cannot be read.
+std::optional<QStringList> LeeLineasBC3(const QString& fichero) {
+    QFile archivo(fichero);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return platform::splitLines(DecodificaBC3(bytes));
+}
+
+} // namespace
+
+bool TMedicion::ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList& errores,
+                                            TProgreso* progreso) {
+    Nulo();
+    if (progreso) {
+        progreso->MuestraProgreso();
+    }
+    bool resultado = false;
+    try {
+        const QString extension = DaExtension(fichero);
+        if (extension == QLatin1String(".BC3")) {
+            std::optional<QStringList> lineas = LeeLineasBC3(fichero);
+            if (lineas) {
+                resultado = ImportaListaBC3(*lineas, errores, progreso);
+            } else {
+                errores.append(Origen + QStringLiteral("No se puede leer el fichero :") + fichero);
+            }
+        } else if (extension == QLatin1String(".B5D")) {
+            errores.append(Origen + QStringLiteral("Formato B5D todavía no disponible :") + fichero);
+        } else {
+            errores.append(Origen + QStringLiteral("Extensión de fichero no leída :") + fichero);
+        }
+    } catch (const std::exception& error) {
+        Nulo();
+        errores.append(Origen + QStringLiteral("Error al leer el fichero :") + fichero +
+                       QStringLiteral(" (") + QString::fromLocal8Bit(error.what()) + QLatin1Char(')'));
+        resultado = false;
+    }
+    if (progreso) {
+        progreso->OcultaProgreso();
+    }
+    return resultado;
+}

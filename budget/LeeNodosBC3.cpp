@@ -1,0 +1,87 @@
+#include "budget/IndiceNodosBC3.h"
+#include "budget/Medicion.h"
+#include "budget/Progreso.h"
+#include "budget/RegistrosBC3.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+// One node per concept, in the concepts' key order, numbered 1, 2, 3 ...
+void CreaNodosConceptos(TMedicion& medicion) {
+    for (int i = 0; i < medicion.Conceptos.DaTotal(); ++i) {
+        TNodo plantilla;
+        plantilla.Concepto = medicion.Conceptos.DaPorPosicion(i);
+        medicion.Nodos.AnadeNodo(&plantilla, false);
+    }
+    medicion.Nodos.Ordena();
+}
+
+// A concept that is a child at a second place gets a node of its own there: the values of the
+// first place, without parent, children, lines or number. Appended at the end so that the
+// pass stays linear; the list is sorted again when the pass ends.
+TNodo* DaNodoOtroLugar(TTodosLosNodos& nodos, const TNodo& primero) {
+    TNodo plantilla;
+    plantilla = primero;
+    plantilla.Padre = nullptr;
+    plantilla.Numero = 0;
+    return nodos.AnadeNodo(&plantilla, false);
+}
+
+double DaUnoSiCero(double valor) {
+    return valor == 0 ? 1 : valor;
+}
+
+} // namespace
+
+void TMedicion::LeeNodos(const QStringList& lineas, QStringList& errores, TProgreso* progreso) {
+    CreaNodosConceptos(*this);
+    if (progreso) {
+        progreso->SetProgreso(20);
+    }
+    const TIndiceNodosBC3 indice(Nodos);
+    const qsizetype total = lineas.size();
+    int informado = -1;
+    for (qsizetype i = 0; i < total; ++i) {
+        const int porcentaje = static_cast<int>(70 + (i * 20) / total);
+        if (progreso && porcentaje != informado) {
+            progreso->SetProgreso(porcentaje);
+            informado = porcentaje;
+        }
+        const QString& registro = lineas[i];
+        if (!EsRegistroBC3(registro, u'D')) {
+            continue;
+        }
+        Asigna(DaCamposTrasEtiqueta(registro), u'|');
+        const QString codigoPadre = Cadena(1);
+        TNodo* padre = indice.DaPorNodo(codigoPadre);
+        if (!padre) {
+            errores.append(QStringLiteral("Error TMedicion::LeeNodos. Nodo base no existente :") +
+                           codigoPadre);
+            continue;
+        }
+        TParametros hijos;
+        hijos.Asigna(Cadena(2), u'\\');
+        for (int k = 1; k < hijos.GetTotal(); k += 3) {
+            const QString codigoHijo = hijos.Cadena(k);
+            TNodo* hijo = indice.DaPorNodo(codigoHijo);
+            if (!hijo) {
+                platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") +
+                                                 codigoHijo);
+                errores.append(QStringLiteral("Error TMedicion::LeeNodos. Concepto no existente :") +
+                               codigoHijo);
+                continue;
+            }
+            if (hijo->Padre) {
+                hijo = DaNodoOtroLugar(Nodos, *hijo);
+            }
+            if (!padre->EnlazaHijo(hijo)) {
+                errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
+                               codigoPadre + QLatin1Char('\\') + codigoHijo);
+                continue;
+            }
+            hijo->Factor = DaUnoSiCero(hijos.Valor(k + 1));
+            hijo->Cantidad = DaUnoSiCero(hijos.Valor(k + 2));
+        }
+    }
+    Nodos.Ordena();
+}
