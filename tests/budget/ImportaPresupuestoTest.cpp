@@ -1,7 +1,10 @@
+#include "budget/CodificacionBC3.h"
 #include "budget/Medicion.h"
 #include "platform/RecordingMessageService.h"
+#include "platform/TextFile.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -195,6 +198,29 @@ TEST_F(ImportaPresupuesto, ProgressIsReportedWhenAnObserverIsGiven) {
         Escribe(QStringLiteral("p.bc3"), "~C|R##||Obra|0||0|\n~C|A|u|a|2||0|\n~D|R##|A\\1\\1\\|\n"), errores,
         &progreso));
     EXPECT_EQ(medicion.Nodos.DaTotal(), 2);
+}
+
+// Every prefix of the fixtures, cut anywhere (inside a record, a number, a multi-byte or a
+// two-byte character), reads without a fault and leaves a consistent tree.
+TEST_F(ImportaPresupuesto, EveryPrefixOfARealFileReads) {
+    for (const char* nombre : {"rarezas-lf.bc3", "ciclos-crlf.bc3", "presupuesto-utf16le-cr.bc3"}) {
+        QFile fichero(QDir(qEnvironmentVariable("MENSURIX_FIXTURES"))
+                          .filePath(QStringLiteral("bc3/") + QLatin1String(nombre)));
+        ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << nombre;
+        const QByteArray bytes = fichero.readAll();
+        for (qsizetype largo = 0; largo <= bytes.size(); ++largo) {
+            QStringList lineas = platform::splitLines(DecodificaBC3(bytes.first(largo)));
+            QStringList errores;
+            medicion.ImportaListaBC3(lineas, errores, nullptr);
+            for (int i = 0; i < medicion.Nodos.DaTotal(); ++i) {
+                const TNodo* nodo = medicion.Nodos.DaPorPosicion(i);
+                ASSERT_TRUE(!nodo->Padre || nodo->Padre->EsHijo(nodo)) << nombre << " " << largo;
+            }
+            if (TNodo* raiz = medicion.Nodos.DaNodoRaiz()) {
+                raiz->DaPrecio();
+            }
+        }
+    }
 }
 
 } // namespace

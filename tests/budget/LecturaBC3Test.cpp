@@ -25,13 +25,13 @@ QString Numero(double valor) {
     return QString::number(valor, 'g', 12);
 }
 
-// One line per node of the subtree, indented by depth: code, factor, own quantity, rolled-up
-// quantity and price.
+// One line per node of the subtree, indented by depth: code, number, factor, own quantity,
+// rolled-up quantity and price.
 void DibujaArbol(TNodo* nodo, int nivel, QStringList& lineas) {
-    lineas.append(QString(nivel * 2, QLatin1Char(' ')) + nodo->DaCodigo() + QStringLiteral(" f=") +
-                  Numero(nodo->Factor) + QStringLiteral(" c=") + Numero(nodo->Cantidad) +
-                  QStringLiteral(" m=") + Numero(nodo->DaMedicion()) + QStringLiteral(" p=") +
-                  Numero(nodo->DaPrecio()));
+    lineas.append(QString(nivel * 2, QLatin1Char(' ')) + nodo->DaCodigo() + QStringLiteral(" n=") +
+                  QString::number(nodo->Numero) + QStringLiteral(" f=") + Numero(nodo->Factor) +
+                  QStringLiteral(" c=") + Numero(nodo->Cantidad) + QStringLiteral(" m=") +
+                  Numero(nodo->DaMedicion()) + QStringLiteral(" p=") + Numero(nodo->DaPrecio()));
     for (TNodo* hijo : nodo->Hijos) {
         DibujaArbol(hijo, nivel + 1, lineas);
     }
@@ -102,10 +102,11 @@ const TEsperado& PresupuestoDePruebas() {
                 "MO01|h|Oficial 1ª|20|010124|1|", "MT01|m3|Hormigón HA-25/B/20|60|010124|3|",
                 "OBRA##||Edificio de pruebas|0|010124|0|"}),
         10,
-        Textos({"OBRA## f=0 c=0 m=0 p=2595.8", "  01# f=1 c=1 m=0 p=773.8", "    01.01# f=1 c=1 m=0 p=554.8",
-                "      E01 f=1 c=10 m=7.6 p=73", "        MO01 f=1 c=0.5 m=0.5 p=20",
-                "        MT01 f=1 c=1.05 m=1.05 p=60", "    E02 f=1 c=12 m=12 p=18.25",
-                "  02# f=1 c=1 m=0 p=1822", "    E03 f=1 c=1 m=1200 p=1.2", "    E01 f=1 c=4 m=4 p=95.5"}),
+        Textos({"OBRA## n=9 f=0 c=0 m=0 p=2595.8", "  01# n=1 f=1 c=1 m=0 p=773.8",
+                "    01.01# n=2 f=1 c=1 m=0 p=554.8", "      E01 n=4 f=1 c=10 m=7.6 p=73",
+                "        MO01 n=7 f=1 c=0.5 m=0.5 p=20", "        MT01 n=8 f=1 c=1.05 m=1.05 p=60",
+                "    E02 n=5 f=1 c=12 m=12 p=18.25", "  02# n=3 f=1 c=1 m=0 p=1822",
+                "    E03 n=6 f=1 c=1 m=1200 p=1.2", "    E01 n=10 f=1 c=4 m=4 p=95.5"}),
         Textos(
             {"E01|0|Zapata Z1|2A7|2|1.5|1.5|0.8", "E01|0|Zapata Z2||1|2|2|1", "E03|0|Pilares||0|1200|0|0"}),
         Textos({"01 | 01.01 | E01 | m3 | Hormigón HA-25 en zapatas // Cimentación - Zapatas - Hormigón HA-25 "
@@ -138,9 +139,10 @@ const TEsperado& Rarezas() {
                 "P2|m|Rodapié|8.5||0|Rodapié de maderamaciza.", "P3|u|Ventana|300||0|",
                 "R##||Obra con rarezas|0||0|"}),
         9,
-        Textos({"R## f=0 c=0 m=0 p=2428.5", "  01# f=1 c=1 m=0 p=478.5", "    P1 f=1 c=2 m=2 p=150",
-                "    P2 f=1 c=20 m=20 p=8.5", "    p2 f=1 c=1 m=1 p=8.5", "  02# f=1 c=1 m=0 p=1950",
-                "    P3 f=2 c=1 m=3 p=300", "    P1 f=1 c=1 m=1 p=150", "  01# f=0 c=0 m=0 p=0"}),
+        Textos({"R## n=8 f=0 c=0 m=0 p=2428.5", "  01# n=1 f=1 c=1 m=0 p=478.5",
+                "    P1 n=4 f=1 c=2 m=2 p=150", "    P2 n=6 f=1 c=20 m=20 p=8.5",
+                "    p2 n=5 f=1 c=1 m=1 p=8.5", "  02# n=3 f=1 c=1 m=0 p=1950",
+                "    P3 n=7 f=2 c=1 m=3 p=300", "    P1 n=9 f=1 c=1 m=1 p=150", "  01# n=2 f=0 c=0 m=0 p=0"}),
         Textos({"P3|0|Ventana A||3|0|0|0"}),
         Textos({"R | 01 | P1 | ud | Puerta // Obra con rarezas - Capítulo uno - Puerta",
                 "R | 01 | p2 | m | Rodapié // Obra con rarezas - Capítulo uno - Rodapié",
@@ -163,11 +165,11 @@ const TEsperado& Ciclos() {
     static const TEsperado esperado{
         true,
         {0, 0, 0, 0, 0},
-        Textos({"C1#||Capítulo 1|0||0|", "P1|u|Partida uno|10||0|", "P2|u|Partida dos|20||0|", "R##||Raíz|0||0|",
-                "X1|u|Auxiliar|5||0|"}),
+        Textos({"C1#||Capítulo 1|0||0|", "P1|u|Partida uno|10||0|", "P2|u|Partida dos|20||0|",
+                "R##||Raíz|0||0|", "X1|u|Auxiliar|5||0|"}),
         5,
-        Textos({"R## f=0 c=0 m=0 p=65", "  C1# f=0 c=0 m=0 p=65", "    X1 f=1 c=1 m=1 p=5",
-                "    P1 f=1 c=3 m=3 p=20", "      P2 f=1 c=1 m=1 p=20"}),
+        Textos({"R## n=4 f=0 c=0 m=0 p=65", "  C1# n=1 f=0 c=0 m=0 p=65", "    X1 n=5 f=1 c=1 m=1 p=5",
+                "    P1 n=2 f=1 c=3 m=3 p=20", "      P2 n=3 f=1 c=1 m=1 p=20"}),
         {},
         Textos({"R | C1 | P1 | u | Partida uno // Raíz - Capítulo 1 - Partida uno",
                 "R | C1 | X1 | u | Auxiliar // Raíz - Capítulo 1 - Auxiliar"}),
