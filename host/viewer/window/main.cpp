@@ -1,0 +1,52 @@
+// mensurix-viewer [--plugin PATH] [MODEL.ifc ...]: the stand-in viewer with the plug-in.
+
+#include "host/viewer/window/ViewerWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mensurix-viewer"));
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(
+        QStringLiteral("Stand-in IFC viewer that runs the Mensurix plug-in."));
+    arguments.addHelpOption();
+    const QCommandLineOption pluginOption(
+        QStringLiteral("plugin"),
+        QStringLiteral("The plug-in library (default: libmensurix.so beside the viewer)."),
+        QStringLiteral("PATH"),
+        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmensurix.so")));
+    arguments.addOption(pluginOption);
+    const QCommandLineOption captureOption(
+        QStringLiteral("capture"),
+        QStringLiteral("Press the plug-in's button, save a picture of the screen to FILE and quit."),
+        QStringLiteral("FILE"));
+    arguments.addOption(captureOption);
+    arguments.addPositionalArgument(QStringLiteral("MODEL.ifc"),
+                                    QStringLiteral("IFC files to open, in order."));
+    arguments.process(application);
+
+    host::ViewerWindow window;
+    window.show();
+    // The models come first: the plug-in asks for the loaded files as soon as it starts.
+    if (!arguments.positionalArguments().isEmpty())
+        window.openFiles(arguments.positionalArguments(), true);
+
+    if (arguments.isSet(captureOption)) {
+        const QString file = arguments.value(captureOption);
+        QTimer::singleShot(1000, &window, [&window, file] {
+            window.pressPluginButton();
+            QTimer::singleShot(1500, &window, [file] {
+                QApplication::primaryScreen()->grabWindow(0).save(file);
+                QApplication::quit();
+            });
+        });
+    }
+    return QApplication::exec();
+}
