@@ -1,5 +1,6 @@
 // mensurix-viewer [--plugin PATH] [MODEL.ifc ...]: the stand-in viewer with the plug-in.
 
+#include "host/viewer/PluginHost.h"
 #include "host/viewer/window/ViewerWindow.h"
 
 #include <QApplication>
@@ -38,6 +39,12 @@ int main(int argc, char** argv) {
     if (!arguments.positionalArguments().isEmpty())
         window.openFiles(arguments.positionalArguments(), true);
 
+    host::PluginHost plugin(arguments.value(pluginOption));
+    if (plugin.isLoaded())
+        window.statusBar()->showMessage(QStringLiteral("Plug-in: %1").arg(plugin.start(&window)), 8000);
+    else
+        window.statusBar()->showMessage(QStringLiteral("No plug-in: %1").arg(plugin.error().trimmed()));
+
     if (arguments.isSet(captureOption)) {
         const QString file = arguments.value(captureOption);
         QTimer::singleShot(1000, &window, [&window, file] {
@@ -48,5 +55,7 @@ int main(int argc, char** argv) {
             });
         });
     }
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    plugin.stop();
+    return result;
 }
