@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the plug-in. Until the stand-in viewer is ready this
-# starts the window-less test host: it loads the plug-in as a viewer does, with the example model
-# reported as loaded, and prints what the plug-in did.
+# Builds, then opens the stand-in viewer with the plug-in beside it and the example model.
+# Press the Mensurix button and choose examples/edificio.bc3 on the wizard's first page.
+#   bash scripts/run-viewer.sh [MODEL.ifc ...]    other models instead of the example
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 ensure_packages
 configure_and_build build
-exec build/host/testhost/mensurix-testhost build/plugin/libmensurix.so examples/edificio.ifc
+
+viewer=$(find build -name mensurix-viewer -type f -perm -u+x -print -quit)
+[ $# -eq 0 ] && set -- examples/edificio.ifc
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display: running the viewer under xvfb-run, where nobody can see it." >&2
+    exec xvfb-run -a "$viewer" "$@"
+fi
+exec "$viewer" "$@"
