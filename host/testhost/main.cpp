@@ -3,7 +3,7 @@
 //
 //   mensurix-testhost LIBRARY [MODEL_FILE]
 
-#include "host/testviewer/PluginLibrary.h"
+#include "host/pluginlibrary/PluginLibrary.h"
 #include "host/testviewer/TestViewer.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     if (argc > 2)
         model.loadedFiles = {QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath()};
 
-    testviewer::PluginLibrary plugin(QString::fromLocal8Bit(argv[1]));
+    host::PluginLibrary plugin(QString::fromLocal8Bit(argv[1]));
     if (!plugin.isLoaded()) {
         QTextStream(stderr) << "cannot load the plug-in: " << plugin.error() << '\n';
         return 1;

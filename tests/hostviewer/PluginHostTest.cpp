@@ -46,7 +46,7 @@ TEST(PluginHost, SaysWhyALibraryCannotBeUsed) {
     // A library without the entry points: the C library itself.
     host::PluginHost notAPlugin(QStringLiteral("libc.so.6"));
     EXPECT_FALSE(notAPlugin.isLoaded());
-    EXPECT_TRUE(notAPlugin.error().contains(QStringLiteral("no entry point get_api_verion")));
+    EXPECT_TRUE(notAPlugin.error().contains(QStringLiteral("missing entry point get_api_verion")));
 }
 
 } // namespace

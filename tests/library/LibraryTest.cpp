@@ -1,4 +1,4 @@
-#include "host/testviewer/PluginLibrary.h"
+#include "host/pluginlibrary/PluginLibrary.h"
 #include "host/testviewer/TestViewer.h"
 
 #include <QFile>
@@ -29,7 +29,7 @@ TEST(Library, AViewerLoadsItAndDrivesItThroughItsEntryPoints) {
     testviewer::Model& model = testviewer::reset();
     model.loadedFiles = {u"/modelos/casa.ifc"};
 
-    testviewer::PluginLibrary plugin(QStringLiteral(MENSURIX_LIBRARY));
+    host::PluginLibrary plugin(QStringLiteral(MENSURIX_LIBRARY));
     ASSERT_TRUE(plugin.isLoaded()) << plugin.error().toStdString();
 
     const viewer::ApiVersion viewerVersion{5, 37};

@@ -62,3 +62,12 @@ FAKE_EXPORT int fake_offered_minor() {
 FAKE_EXPORT int fake_presses() {
     return presses;
 }
+FAKE_EXPORT std::int32_t on_drag_enter(void*) {
+    return 0;
+}
+FAKE_EXPORT std::int32_t on_drag_over(void*) {
+    return 0;
+}
+FAKE_EXPORT std::int32_t on_drop(void*) {
+    return 0;
+}

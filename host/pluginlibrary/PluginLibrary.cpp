@@ -1,9 +1,9 @@
-#include "host/testviewer/PluginLibrary.h"
+#include "host/pluginlibrary/PluginLibrary.h"
 
 #include <QFile>
 #include <dlfcn.h>
 
-namespace testviewer {
+namespace host {
 
 PluginLibrary::PluginLibrary(const QString& path) {
     void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -19,4 +19,4 @@ PluginLibrary::PluginLibrary(const QString& path) {
 #undef MENSURIX_PLUGIN_LOOK_UP
 }
 
-} // namespace testviewer
+} // namespace host

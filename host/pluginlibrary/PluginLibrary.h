@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace testviewer {
+namespace host {
 
 // The plug-in library loaded as a viewer loads it: dlopen, then every entry point looked up by
 // name. The library stays loaded for the rest of the process, as in a viewer.
@@ -24,4 +24,4 @@ private:
     QString error_;
 };
 
-} // namespace testviewer
+} // namespace host
