@@ -1,5 +1,7 @@
 #include "wizard/Imagen.h"
 
+#include "tests/support/QtPrinters.h"
+
 #include <QColor>
 #include <gtest/gtest.h>
 
