@@ -58,16 +58,32 @@ std::optional<QStringList> readTextLines(const QString& path, const CodePage& co
     return splitLines(decodeText(bytes, codePage));
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, const CodePage& codePage) {
+namespace {
+
+QByteArray encodeLines(const QStringList& lines, const CodePage& codePage) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += codePage.encode(line);
         bytes += "\r\n";
     }
+    return bytes;
+}
+
+bool save(const QString& path, const QByteArray& bytes, bool inPlaceFallback) {
     QSaveFile file(path);
-    // Where no temporary file can be made beside it, the file is written in place.
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(inPlaceFallback);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+bool writeTextLines(const QString& path, const QStringList& lines, const CodePage& codePage) {
+    // Where no temporary file can be made beside it, the file is written in place.
+    return save(path, encodeLines(lines, codePage), true);
+}
+
+bool replaceTextLines(const QString& path, const QStringList& lines, const CodePage& codePage) {
+    return save(path, encodeLines(lines, codePage), false);
 }
 
 } // namespace platform

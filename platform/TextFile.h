@@ -23,4 +23,9 @@ std::optional<QStringList> readTextLines(const QString& path, const CodePage& co
 // replaces the file only once everything is written. False when it could not be written.
 bool writeTextLines(const QString& path, const QStringList& lines, const CodePage& codePage = windows1252());
 
+// The same, but never in place: where no temporary file can be made beside the target, nothing
+// is written and the previous file stays whole. For files whose loss would lose work.
+bool replaceTextLines(const QString& path, const QStringList& lines,
+                      const CodePage& codePage = windows1252());
+
 } // namespace platform

@@ -1,0 +1,67 @@
+// The work file of a relation document.
+#include "budget/Numeros.h"
+#include "platform/TextFile.h"
+#include "wizard/EstructuraCompletaCasaCapitulo.h"
+#include "wizard/LineasFIE.h"
+#include "wizard/NombresPropiedadesFIE.h"
+
+#include <QFileInfo>
+
+bool TEstructuraCompletaCasaCapitulo::Exporta(const QString& fichero) {
+    if (fichero.isEmpty())
+        return true;
+    QStringList lista;
+    ExportaLista(lista);
+    return platform::replaceTextLines(fichero, lista);
+}
+
+void TEstructuraCompletaCasaCapitulo::ExportaLista(QStringList& lista) {
+    lista.clear();
+    ExportaNombreFicheroBC3(lista);
+    ExportaNombresPropiedades(NombresPropiedades, lista);
+    TodosCasaCapitulo.Exporta(lista);
+}
+
+void TEstructuraCompletaCasaCapitulo::ExportaNombreFicheroBC3(QStringList& lista) const {
+    lista.append(QStringLiteral("CABECERA"));
+    lista.append(QStringLiteral("NOMBREFICHEROBC3,") + ValorFIE(NombreFicheroBC3));
+    lista.append(QStringLiteral("IMPORTETOTALBC3,") + NumeroFIE(static_cast<float>(ImporteTotalBC3), 2));
+    lista.append(QStringLiteral("FIN"));
+}
+
+bool TEstructuraCompletaCasaCapitulo::LeeEstructuraCompletaCasaCapituloFIE(const QString& fichero) {
+    if (fichero.isEmpty() || !QFileInfo(fichero).isFile())
+        return false;
+    const std::optional<QStringList> lineas = platform::readTextLines(fichero);
+    if (!lineas)
+        return false;
+    return LeeEstructuraCompletaCasaCapituloLista(*lineas, Errores);
+}
+
+bool TEstructuraCompletaCasaCapitulo::LeeEstructuraCompletaCasaCapituloLista(const QStringList& lineas,
+                                                                             QStringList& errores) {
+    Nulo();
+    LeeNombreFicheroBC3(lineas, errores);
+    LeeNombresPropiedadesFIE(NombresPropiedades, lineas, errores);
+    return TodosCasaCapitulo.LeeCasaCapituloFIE(lineas, errores);
+}
+
+bool TEstructuraCompletaCasaCapitulo::LeeNombreFicheroBC3(const QStringList& lineas, QStringList& errores) {
+    QString nombre;
+    const auto asigna = [&](const QString& clave, const QString& valor) {
+        // Some work files carry the name under a misspelt key.
+        if (clave == QLatin1String("NOMBREFICHEROBC3") || clave == QLatin1String("NOBREFICHEROBC3"))
+            nombre = valor;
+        else if (clave == QLatin1String("IMPORTETOTALBC3"))
+            ImporteTotalBC3 = DaReal(valor);
+        else
+            return false;
+        return true;
+    };
+    const auto cierra = [&] {
+        NombreFicheroBC3 = nombre;
+        nombre.clear();
+    };
+    return LeeBloquesTokenizados(lineas, QStringLiteral("CABECERA"), QStringLiteral("LeeNombreFicheroBC3 :"),
+                                 errores, asigna, cierra);
+}
