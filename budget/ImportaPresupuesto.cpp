@@ -18,8 +18,9 @@ QString DaExtension(const QString& fichero) {
     return punto < 0 ? QString() : nombre.sliced(punto).toUpper();
 }
 
-// The file's records as lines; nothing when it cannot be read.
-std::optional<QStringList> LeeLineasBC3(const QString& fichero) {
+// The file's text; nothing when it cannot be read. The bytes are freed before the text is cut
+// into lines, so that a large file is not held three times over.
+std::optional<QString> LeeTextoBC3(const QString& fichero) {
     QFile archivo(fichero);
     if (!archivo.open(QIODevice::ReadOnly)) {
         return std::nullopt;
@@ -28,7 +29,7 @@ std::optional<QStringList> LeeLineasBC3(const QString& fichero) {
     if (archivo.error() != QFileDevice::NoError) {
         return std::nullopt;
     }
-    return platform::splitLines(DecodificaBC3(bytes));
+    return DecodificaBC3(bytes);
 }
 
 } // namespace
@@ -40,12 +41,19 @@ bool TMedicion::ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList&
         progreso->MuestraProgreso();
     }
     bool resultado = false;
+    // Whatever reading raises stays here: a half-read budget is emptied and the error is listed.
+    const auto AnotaFallo = [&](const QString& detalle) {
+        Nulo();
+        errores.append(Origen + QStringLiteral("Error al leer el fichero :") + fichero + detalle);
+        resultado = false;
+    };
     try {
         const QString extension = DaExtension(fichero);
         if (extension == QLatin1String(".BC3")) {
-            std::optional<QStringList> lineas = LeeLineasBC3(fichero);
-            if (lineas) {
-                resultado = ImportaListaBC3(*lineas, errores, progreso);
+            if (std::optional<QString> texto = LeeTextoBC3(fichero)) {
+                QStringList lineas = platform::splitLines(*texto);
+                texto.reset();
+                resultado = ImportaListaBC3(lineas, errores, progreso);
             } else {
                 errores.append(Origen + QStringLiteral("No se puede leer el fichero :") + fichero);
             }
@@ -55,10 +63,9 @@ bool TMedicion::ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList&
             errores.append(Origen + QStringLiteral("Extensión de fichero no leída :") + fichero);
         }
     } catch (const std::exception& error) {
-        Nulo();
-        errores.append(Origen + QStringLiteral("Error al leer el fichero :") + fichero +
-                       QStringLiteral(" (") + QString::fromLocal8Bit(error.what()) + QLatin1Char(')'));
-        resultado = false;
+        AnotaFallo(QStringLiteral(" (") + QString::fromLocal8Bit(error.what()) + QLatin1Char(')'));
+    } catch (...) {
+        AnotaFallo(QString());
     }
     if (progreso) {
         progreso->OcultaProgreso();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -198,6 +199,35 @@ TEST_F(ImportaPresupuesto, ProgressIsReportedWhenAnObserverIsGiven) {
         Escribe(QStringLiteral("p.bc3"), "~C|R##||Obra|0||0|\n~C|A|u|a|2||0|\n~D|R##|A\\1\\1\\|\n"), errores,
         &progreso));
     EXPECT_EQ(medicion.Nodos.DaTotal(), 2);
+}
+
+// A dialog that fails stands for any error raised while reading.
+class MensajesQueFallan final : public platform::MessageService {
+public:
+    MensajesQueFallan() : anterior(platform::installMessageService(this)) {}
+    ~MensajesQueFallan() override { platform::installMessageService(anterior); }
+    void showMessage(const QString&) override { throw std::runtime_error("sin pantalla"); }
+    bool askYesNo(const QString&) override { return false; }
+    void beep() override {}
+    QString askSaveFileName(const platform::FileDialogRequest&) override { return {}; }
+    QString askOpenFileName(const platform::FileDialogRequest&) override { return {}; }
+    bool openWithDefaultApplication(const QString&) override { return false; }
+
+private:
+    platform::MessageService* anterior;
+};
+
+TEST_F(ImportaPresupuesto, AnErrorRaisedWhileReadingIsListedAndEmptiesTheBudget) {
+    const QString nombre = Escribe(QStringLiteral("falla.bc3"), "~C|R##||Obra|0||0|\n~D|R##|NADA\\1\\1\\|\n");
+    MensajesQueFallan fallan;
+    QStringList errores;
+    EXPECT_FALSE(medicion.ImportaBC3_B5D_Excel_Tovrin(nombre, errores, nullptr));
+    EXPECT_EQ(errores,
+              (QStringList{QStringLiteral("Error TMedicion::ImportaBC3_B5D_Excel_Tovrin. Error al leer el "
+                                          "fichero :") +
+                           nombre + QStringLiteral(" (sin pantalla)")}));
+    EXPECT_EQ(medicion.Conceptos.DaTotal(), 0);
+    EXPECT_EQ(medicion.Nodos.DaTotal(), 0);
 }
 
 // Every prefix of the fixtures, cut anywhere (inside a record, a number, a multi-byte or a
