@@ -1,6 +1,9 @@
+#include "budget/CasaEstructuraCapitulos.h"
 #include "budget/CodificacionBC3.h"
+#include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
 #include "platform/RecordingMessageService.h"
+#include "platform/StringList.h"
 #include "platform/TextFile.h"
 #include "tests/support/QtPrinters.h"
 
@@ -199,6 +202,27 @@ TEST_F(ImportaPresupuesto, ProgressIsReportedWhenAnObserverIsGiven) {
         Escribe(QStringLiteral("p.bc3"), "~C|R##||Obra|0||0|\n~C|A|u|a|2||0|\n~D|R##|A\\1\\1\\|\n"), errores,
         &progreso));
     EXPECT_EQ(medicion.Nodos.DaTotal(), 2);
+}
+
+TEST_F(ImportaPresupuesto, WorkUnitLinesWriteUnitsAndSummariesAsTheyStand) {
+    TCasaEstructuraCapitulos casa;
+    casa = QStringLiteral("R | 01 | A");
+    EXPECT_EQ(LocalizaPartida(medicion, casa), nullptr);
+
+    QStringList errores;
+    ASSERT_TRUE(medicion.ImportaBC3_B5D_Excel_Tovrin(
+        Escribe(QStringLiteral("lineas.bc3"),
+                "~C|R##||Obra|0||0|\n~C|01#||Cap|0||0|\n~C|A||Muro // carga - 1|1||0|\n"
+                "~C|B|m|Sin abuelo|1||0|\n~D|R##|01#\\1\\1\\B\\1\\1\\|\n"
+                "~D|01#|A\\1\\1\\|\n"),
+        errores, nullptr));
+    platform::StringList lista;
+    LlenaListaPartidas(medicion, lista);
+    EXPECT_EQ(lista.lines(), QStringList{QStringLiteral(
+                                 "R | 01 | A |  | Muro // carga - 1 // Obra - Cap - Muro // carga - 1")});
+    EXPECT_NE(LocalizaPartida(medicion, casa), nullptr);
+    casa = QString::fromUtf8("R | 01 | AΩ");
+    EXPECT_EQ(LocalizaPartida(medicion, casa), nullptr);
 }
 
 // A dialog that fails stands for any error raised while reading.
