@@ -31,6 +31,32 @@ double DaUnoSiCero(double valor) {
     return valor == 0 ? 1 : valor;
 }
 
+// The children field of one decomposition record, read in threes: code, factor, yield.
+void LeeHijos(TTodosLosNodos& nodos, const TIndiceNodosBC3& indice, TNodo& padre, const QString& codigoPadre,
+              const QString& campo, QStringList& errores) {
+    TParametros hijos;
+    hijos.Asigna(campo, u'\\');
+    for (int k = 1; k < hijos.GetTotal(); k += 3) {
+        const QString codigoHijo = hijos.Cadena(k);
+        TNodo* hijo = indice.DaPorNodo(codigoHijo);
+        if (!hijo) {
+            platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") + codigoHijo);
+            errores.append(QStringLiteral("Error TMedicion::LeeNodos. Concepto no existente :") + codigoHijo);
+            continue;
+        }
+        if (hijo->Padre) {
+            hijo = DaNodoOtroLugar(nodos, *hijo);
+        }
+        if (!padre.EnlazaHijo(hijo)) {
+            errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
+                           codigoPadre + QLatin1Char('\\') + codigoHijo);
+            continue;
+        }
+        hijo->Factor = DaUnoSiCero(hijos.Valor(k + 1));
+        hijo->Cantidad = DaUnoSiCero(hijos.Valor(k + 2));
+    }
+}
+
 } // namespace
 
 void TMedicion::LeeNodos(const QStringList& lineas, QStringList& errores, TProgreso* progreso) {
@@ -59,29 +85,7 @@ void TMedicion::LeeNodos(const QStringList& lineas, QStringList& errores, TProgr
                            codigoPadre);
             continue;
         }
-        TParametros hijos;
-        hijos.Asigna(Cadena(2), u'\\');
-        for (int k = 1; k < hijos.GetTotal(); k += 3) {
-            const QString codigoHijo = hijos.Cadena(k);
-            TNodo* hijo = indice.DaPorNodo(codigoHijo);
-            if (!hijo) {
-                platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") +
-                                                 codigoHijo);
-                errores.append(QStringLiteral("Error TMedicion::LeeNodos. Concepto no existente :") +
-                               codigoHijo);
-                continue;
-            }
-            if (hijo->Padre) {
-                hijo = DaNodoOtroLugar(Nodos, *hijo);
-            }
-            if (!padre->EnlazaHijo(hijo)) {
-                errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
-                               codigoPadre + QLatin1Char('\\') + codigoHijo);
-                continue;
-            }
-            hijo->Factor = DaUnoSiCero(hijos.Valor(k + 1));
-            hijo->Cantidad = DaUnoSiCero(hijos.Valor(k + 2));
-        }
+        LeeHijos(Nodos, indice, *padre, codigoPadre, Cadena(2), errores);
     }
     Nodos.Ordena();
 }
