@@ -1,0 +1,100 @@
+// model-dump MODEL.ifc [CHAPTER SUBCHAPTER WORKUNIT]
+//
+// Loads a model as the stand-in viewer does and prints, as one JSON object, what the plug-in's
+// model queries answer on it: the property names with a text value, the count of model elements
+// and, given the names of the three properties that carry the codes, every code triple with its
+// element count, summed area and summed volume. It tells which properties carry the codes
+// before the wizard is opened.
+
+#include "host/ifc/IfcReader.h"
+#include "host/viewer/ViewerSession.h"
+#include "viewer/ConsultasArbol.h"
+#include "viewer/MedicionesModelo.h"
+#include "viewer/ViewerFunctions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+viewer::PluginHandle const kPlugin = nullptr;
+
+QJsonObject countsByType() {
+    std::map<QString, int> counts;
+    const host::ViewerSession& session = host::ViewerSession::instance();
+    for (std::uint32_t i = 0; i < session.objectCount(); ++i)
+        ++counts[QString::fromLatin1(session.object(session.objectId(i))->typeName)];
+    QJsonObject types;
+    for (const auto& [type, count] : counts)
+        types.insert(type, count);
+    return types;
+}
+
+QJsonArray textPropertyNames() {
+    platform::StringList names;
+    names.setSorted(true);
+    names.setIgnoreDuplicates(true);
+    ExtraeNombresPropiedades(kPlugin, names);
+    return QJsonArray::fromStringList(names.lines());
+}
+
+// The sums are 32-bit floats: shown with the digits they hold.
+double shown(float sum) {
+    return QString::number(static_cast<double>(sum), 'g', 7).toDouble();
+}
+
+QJsonArray codeTriples(const QString& chapter, const QString& subChapter, const QString& workUnit) {
+    TNombresPropiedades names;
+    names.Capitulo = chapter;
+    names.SubCapitulo = subChapter;
+    names.UnidadObra = workUnit;
+    platform::StringList lines;
+    ExtraeInformacionCapitulos(kPlugin, names, lines);
+    QJsonArray triples;
+    for (const QString& line : lines.lines()) {
+        TMedicionIFC measured;
+        measured.CasaEstructura = line;
+        ExtraeMediciones(kPlugin, names, measured);
+        triples.append(QJsonObject{{QStringLiteral("line"), line},
+                                   {QStringLiteral("elements"), measured.NumeroElementos},
+                                   {QStringLiteral("area"), shown(measured.Area)},
+                                   {QStringLiteral("volume"), shown(measured.Volumen)}});
+    }
+    return triples;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() != 1 && arguments.size() != 4) {
+        std::fputs("usage: model-dump MODEL.ifc [CHAPTER SUBCHAPTER WORKUNIT]\n", stderr);
+        return 2;
+    }
+    host::ReadResult read = host::readIfcFile(QFileInfo(arguments[0]).absoluteFilePath());
+    if (!read.model) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.error));
+        return 1;
+    }
+    const QString schema = QString::fromLatin1(read.model->schema);
+    host::ViewerSession::instance().addModel(std::move(*read.model));
+    viewer::load_viewer_functions();
+
+    QJsonObject dump{
+        {QStringLiteral("file"), arguments[0]},
+        {QStringLiteral("schema"), schema},
+        {QStringLiteral("objects"), static_cast<qint64>(viewer::get_all_objects(kPlugin, nullptr, 0))},
+        {QStringLiteral("types"), countsByType()},
+        {QStringLiteral("textProperties"), textPropertyNames()},
+        {QStringLiteral("totalEntities"), DaTotalEntidadesIFC(kPlugin)}};
+    if (arguments.size() == 4)
+        dump.insert(QStringLiteral("triples"), codeTriples(arguments[1], arguments[2], arguments[3]));
+    std::fputs(QJsonDocument(dump).toJson(QJsonDocument::Indented).constData(), stdout);
+    return 0;
+}
