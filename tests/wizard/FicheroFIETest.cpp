@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 #include "platform/RecordingMessageService.h"
+#include "platform/TextFile.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedLocale.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
@@ -283,6 +284,20 @@ TEST_F(FicheroFIE, ReadingCases) {
     conFoto = documento.TodosCasaCapitulo.DaCasaCapituloPosicion(0);
     EXPECT_EQ(conFoto->Imagen.Tipo, TImagen::Ninguno);
     EXPECT_FALSE(conFoto->Imagen.Picture.hasGraphic());
+}
+
+// A work file cut anywhere still reads: blocks run to the end of the lines, a cut photo is
+// dropped with an error, and nothing reads outside the text.
+TEST_F(FicheroFIE, EveryPrefixOfAWorkFileReads) {
+    const QByteArray completo = Fixture("completo.FIE");
+    ASSERT_FALSE(completo.isEmpty());
+    for (qsizetype longitud = 0; longitud <= completo.size(); ++longitud) {
+        const QStringList lineas = platform::splitLines(platform::decodeText(completo.left(longitud)));
+        TEstructuraCompletaCasaCapitulo documento;
+        QStringList errores;
+        documento.LeeEstructuraCompletaCasaCapituloLista(lineas, errores);
+        ASSERT_LE(documento.TodosCasaCapitulo.DaTotal(), 3) << longitud;
+    }
 }
 
 TEST_F(FicheroFIE, ErrorsOfEveryReadingAccumulate) {
