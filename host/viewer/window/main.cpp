@@ -24,10 +24,13 @@ int main(int argc, char** argv) {
         QStringLiteral("PATH"),
         QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmensurix.so")));
     arguments.addOption(pluginOption);
-    const QCommandLineOption captureOption(
-        QStringLiteral("capture"),
-        QStringLiteral("Press the plug-in's button, save a picture of the screen to FILE and quit."),
-        QStringLiteral("FILE"));
+    // For pictures of the viewer in the documentation.
+    const QCommandLineOption pressOption(QStringLiteral("press"),
+                                         QStringLiteral("Press the plug-in's button."));
+    const QCommandLineOption captureOption(QStringLiteral("capture"),
+                                           QStringLiteral("Save a picture of the screen to FILE and quit."),
+                                           QStringLiteral("FILE"));
+    arguments.addOption(pressOption);
     arguments.addOption(captureOption);
     arguments.addPositionalArgument(QStringLiteral("MODEL.ifc"),
                                     QStringLiteral("IFC files to open, in order."));
@@ -45,14 +48,12 @@ int main(int argc, char** argv) {
     else
         window.statusBar()->showMessage(QStringLiteral("No plug-in: %1").arg(plugin.error().trimmed()));
 
+    if (arguments.isSet(pressOption))
+        QTimer::singleShot(500, &window, [&window] { window.pressPluginButton(); });
     if (arguments.isSet(captureOption)) {
-        const QString file = arguments.value(captureOption);
-        QTimer::singleShot(1000, &window, [&window, file] {
-            window.pressPluginButton();
-            QTimer::singleShot(1500, &window, [file] {
-                QApplication::primaryScreen()->grabWindow(0).save(file);
-                QApplication::quit();
-            });
+        QTimer::singleShot(2000, &window, [file = arguments.value(captureOption)] {
+            QApplication::primaryScreen()->grabWindow(0).save(file);
+            QApplication::quit();
         });
     }
     const int result = QApplication::exec();
