@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace viewer {
 
@@ -176,3 +177,10 @@ namespace viewer {
 MENSURIX_VIEWER_FUNCTIONS(MENSURIX_VIEWER_FUNCTION_TYPE)
 #undef MENSURIX_VIEWER_FUNCTION_TYPE
 } // namespace viewer
+
+// For a host: declares every viewer function as an export of its executable (C linkage, default
+// visibility) and checks each against its type. Used once, in the file that defines them.
+#define MENSURIX_VIEWER_EXPORT_DECLARATION(result, name, params, args, fallback)                             \
+    extern "C" __attribute__((visibility("default"))) result name params;                                    \
+    static_assert(std::is_same_v<decltype(name), viewer::name##_t>);
+#define MENSURIX_DECLARE_VIEWER_EXPORTS() MENSURIX_VIEWER_FUNCTIONS(MENSURIX_VIEWER_EXPORT_DECLARATION)

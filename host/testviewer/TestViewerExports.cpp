@@ -4,20 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 using testviewer::model;
 using testviewer::Object;
 
-#define MENSURIX_TEST_VIEWER_EXPORT(result, name, params, args, fallback)                                    \
-    extern "C" __attribute__((visibility("default"))) result name params;
-MENSURIX_VIEWER_FUNCTIONS(MENSURIX_TEST_VIEWER_EXPORT)
-#undef MENSURIX_TEST_VIEWER_EXPORT
-
-#define MENSURIX_TEST_VIEWER_CHECK(result, name, params, args, fallback)                                     \
-    static_assert(std::is_same_v<decltype(name), viewer::name##_t>);
-MENSURIX_VIEWER_FUNCTIONS(MENSURIX_TEST_VIEWER_CHECK)
-#undef MENSURIX_TEST_VIEWER_CHECK
+MENSURIX_DECLARE_VIEWER_EXPORTS()
 
 namespace {
 

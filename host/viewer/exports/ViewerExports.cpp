@@ -7,19 +7,10 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 
 using host::ViewerSession;
 
-#define MENSURIX_VIEWER_EXPORT(result, name, params, args, fallback)                                         \
-    extern "C" __attribute__((visibility("default"))) result name params;
-MENSURIX_VIEWER_FUNCTIONS(MENSURIX_VIEWER_EXPORT)
-#undef MENSURIX_VIEWER_EXPORT
-
-#define MENSURIX_VIEWER_CHECK(result, name, params, args, fallback)                                          \
-    static_assert(std::is_same_v<decltype(name), viewer::name##_t>);
-MENSURIX_VIEWER_FUNCTIONS(MENSURIX_VIEWER_CHECK)
-#undef MENSURIX_VIEWER_CHECK
+MENSURIX_DECLARE_VIEWER_EXPORTS()
 
 namespace {
 
