@@ -1,8 +1,8 @@
 #include "host/viewer/window/ViewerWindow.h"
 
 #include "host/ifc/IfcReader.h"
+#include "host/viewer/ModelView.h"
 #include "host/viewer/ViewerSession.h"
-#include "host/viewer/window/ModelView.h"
 
 #include <QAction>
 #include <QActionGroup>

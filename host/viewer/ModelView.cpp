@@ -1,4 +1,4 @@
-#include "host/viewer/window/ModelView.h"
+#include "host/viewer/ModelView.h"
 
 #include "host/viewer/ScenePainter.h"
 #include "host/viewer/ViewerSession.h"
