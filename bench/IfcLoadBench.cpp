@@ -1,9 +1,11 @@
-// Loading a generated IFC model of 20,000 elements into the stand-in viewer's model: the time
-// to read it (parse, tree, property sets, meshes) and the process's peak memory.
+// A generated IFC model of 20,000 elements in the stand-in viewer: the time to read it (parse,
+// tree, property sets, meshes) with the process's peak memory, and the time to draw it.
 
 #include "host/ifc/IfcReader.h"
+#include "host/viewer/ViewerSession.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -86,6 +88,28 @@ void loadGeneratedModel(benchmark::State& state) {
 }
 BENCHMARK(loadGeneratedModel)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Drawing the same model in a view of 1000 x 700 pixels, as each repaint of the viewer does.
+void drawGeneratedModel(benchmark::State& state) {
+    host::ReadResult result = host::readIfcText(generatedModel(static_cast<int>(state.range(0))), QString());
+    if (!result.model) {
+        state.SkipWithError(result.error.toStdString().c_str());
+        return;
+    }
+    host::ViewerSession& session = host::ViewerSession::instance();
+    session.addModel(std::move(*result.model));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(session.render(QSize(1000, 700)));
+    session.clearModels();
+}
+BENCHMARK(drawGeneratedModel)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
