@@ -1,6 +1,8 @@
 // The plug-in's model queries run on the example models loaded into the stand-in viewer, checked
 // against what the example files hold, worked out by hand from their geometry.
 
+#include "budget/ListaPartidas.h"
+#include "budget/Medicion.h"
 #include "host/ifc/IfcReader.h"
 #include "host/viewer/ViewerSession.h"
 #include "tests/hostviewer/ExampleFiles.h"
@@ -9,6 +11,7 @@
 #include "viewer/ViewerFunctions.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -88,6 +91,38 @@ TEST_F(ModelQueries, TotalEachExampleGroupFromTheElementMeshes) {
         EXPECT_NEAR(measured.Volumen, c.volume, 1e-4);
         EXPECT_NEAR(measured.Area, c.area, 1e-3);
     }
+}
+
+// The example budget and model are made to relate: most work units have elements, two budget
+// work units have none, and two groups of elements have no work unit.
+TEST_F(ModelQueries, ExampleBudgetAndModelShareMostCodes) {
+    load("edificio.ifc");
+    platform::StringList modelLines;
+    ExtraeInformacionCapitulos(kPlugin, exampleNames(), modelLines);
+    TMedicion budget;
+    platform::StringList budgetLines;
+    GeneraListaBC3_L1(examplePath("edificio.bc3"), budget, budgetLines);
+
+    const auto workUnits = [](const platform::StringList& lines) {
+        std::set<QString> codes;
+        for (const QString& line : lines.lines())
+            codes.insert(line.section(QStringLiteral(" | "), 0, 2));
+        return codes;
+    };
+    const std::set<QString> inModel = workUnits(modelLines);
+    const std::set<QString> inBudget = workUnits(budgetLines);
+    std::set<QString> both, budgetOnly, modelOnly;
+    for (const QString& code : inBudget)
+        (inModel.count(code) ? both : budgetOnly).insert(code);
+    for (const QString& code : inModel) {
+        if (!inBudget.count(code))
+            modelOnly.insert(code);
+    }
+    EXPECT_EQ(both.size(), 5u);
+    EXPECT_EQ(budgetOnly, (std::set<QString>{QStringLiteral("04 | 04.01 | E04CAN"),
+                                             QStringLiteral("05 | 05.01 | E05PIN")}));
+    EXPECT_EQ(modelOnly, (std::set<QString>{QStringLiteral("01 | 01.02 | E01ESC"),
+                                            QStringLiteral("02 | 02.02 | E02VIG")}));
 }
 
 TEST_F(ModelQueries, ReadIfc2x3ModelsLikeIfc4Ones) {
