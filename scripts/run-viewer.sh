@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds, then opens the stand-in viewer with the plug-in beside it and the example model.
-# Press the Mensurix button and choose examples/edificio.bc3 on the wizard's first page.
+# Press the Mensurix button in its tool bar to open the wizard.
 #   bash scripts/run-viewer.sh [MODEL.ifc ...]    other models instead of the example
 set -euo pipefail
 cd "$(dirname "$0")/.."
