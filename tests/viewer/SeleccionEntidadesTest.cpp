@@ -115,6 +115,30 @@ TEST(ExtraeInformacionMediciones2, AddsOneElementToWhatTheRecordHolds) {
     EXPECT_EQ(llamadas, (QList<QByteArray>{"get_volume", "get_total_area", "get_bounds"}));
 }
 
+struct CasoDiagonal {
+    const char* caso;
+    viewer::Bounds caja;
+    float diagonal;
+};
+
+TEST(ExtraeInformacionMediciones2, TakesTheDiagonalIn32BitFloatsAddingTheZSquareLast) {
+    const CasoDiagonal casos[] = {
+        {"3 x 4 x 0", {0, 0, 0, 3, 4, 0}, 5.0f},
+        {"corners the other way round", {3, 4, 0, 0, 0, 0}, 5.0f},
+        // 4092 x 181 x 109: the float sum of the x and y squares, then the z square, gives
+        // 0x1.001736p+12; adding in another order, or in doubles, gives 0x1.001738p+12.
+        {"x and y squares first", {-2, 10, 0.5, 4090, 191, 109.5}, 0x1.001736p+12f},
+    };
+    for (const CasoDiagonal& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        testviewer::Model& modelo = testviewer::reset();
+        modelo.addRoot(1, "IfcWall").element().withBounds(caso.caja);
+        TMedicionIFC medicion;
+        ExtraeInformacionMediciones2(kPlugin, 1, medicion);
+        EXPECT_EQ(medicion.Longitud, caso.diagonal);
+    }
+}
+
 struct CasoMarca {
     const char* caso;
     viewer::VisibleType otros;
