@@ -53,8 +53,15 @@ TEST_F(StartUp, LoadCreatesTheButtonAndAHiddenWizardOwnedByTheViewersWindow) {
     EXPECT_EQ(button.hint, QStringLiteral("Mensurix"));
     EXPECT_EQ(button.imagePath, temporary.filePath(QStringLiteral("Quorvin.png")));
     EXPECT_EQ(button.image.size(), QSize(48, 48));
-    for (const testviewer::Call& call : model.calls)
+    // The button with its image and texts first, then the wizard, whose creation asks for the
+    // loaded model files.
+    QList<QByteArray> functions;
+    for (const testviewer::Call& call : model.calls) {
         EXPECT_EQ(call.plugin, kPlugin) << call.function.constData();
+        functions.append(call.function);
+    }
+    EXPECT_EQ(functions.mid(0, 4), (QList<QByteArray>{"create_button", "set_button_image", "set_button_text",
+                                                      "get_loaded_ifc_files_count"}));
 
     ASSERT_NE(wizard(), nullptr);
     EXPECT_TRUE(wizard()->isWindow());
