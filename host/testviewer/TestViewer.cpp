@@ -140,6 +140,8 @@ void Model::click(std::int32_t id) {
 
 void Model::record(const char* function, viewer::PluginHandle plugin) {
     calls.append(Call{QByteArray(function), plugin});
+    if (onCall)
+        onCall(calls.last());
 }
 
 void Model::setStates(const QList<viewer::ObjectId>& ids, viewer::VisibleType state) {

@@ -32,6 +32,7 @@
 #include <QString>
 #include <array>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -161,6 +162,9 @@ public:
 
     // What the plug-in did.
     QList<Call> calls;
+    // Called at each call as it arrives, before the function answers: a test looks there at the
+    // plug-in's state in the middle of what it does.
+    std::function<void(const Call&)> onCall;
     QList<VisibilityCall> visibilityCalls;
     int invalidateCount = 0;
     QList<Button> buttons;

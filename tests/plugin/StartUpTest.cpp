@@ -93,8 +93,18 @@ TEST_F(StartUp, ThePressTurnsToPageZeroShowsSiguienteRunsTheCheckAndShowsTheWiza
     wizard()->PrincipalPageControl->setCurrentIndex(4);
     wizard()->SiguienteButton->hide();
     const int checksBefore = callsOf(model, "get_loaded_ifc_files_count");
+    // The check runs on page 0 with "Siguiente" visible, before the wizard is shown.
+    QList<bool> duringCheck;
+    model.onCall = [&](const testviewer::Call& call) {
+        if (call.function == "get_loaded_ifc_files_count")
+            duringCheck = {wizard()->parentWidget() == window.get(),
+                           wizard()->PrincipalPageControl->currentIndex() == 0,
+                           !wizard()->SiguienteButton->isHidden(), wizard()->isVisible()};
+    };
 
     model.click(model.buttons[0].id);
+    model.onCall = nullptr;
+    EXPECT_EQ(duringCheck, (QList<bool>{true, true, true, false}));
 
     EXPECT_EQ(wizard()->PrincipalPageControl->currentIndex(), 0);
     EXPECT_FALSE(wizard()->SiguienteButton->isHidden());
