@@ -144,15 +144,17 @@ TEST_F(FicheroFIE, TheCompleteDocumentReadsBackWhateverItsEncodingAndLineEnds) {
     QByteArray cr = lf;
     cr.replace('\n', '\r');
     const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + platform::fromSystemCodePage(crlf).toUtf8();
-    for (const QByteArray& bytes : {crlf, lf, cr, utf8}) {
-        ScopedLocale fijo("es_ES");
-        TEstructuraCompletaCasaCapitulo leido;
-        leido.NombreFicheroBC3 = QStringLiteral("antes");
-        ASSERT_TRUE(leido.LeeEstructuraCompletaCasaCapituloFIE(Escribe(bytes)));
-        ASSERT_EQ(leido.TodosCasaCapitulo.DaTotal(), 3);
-        EsperaIguales(leido, esperado);
-        EXPECT_TRUE(leido.Errores.isEmpty()) << leido.Errores.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(leido.TodosCasaCapitulo.DaCasaCapituloPosicion(0)->Imagen.Tipo, TImagen::Bitmap);
+    for (const char* locale : {"es_ES", "en_US"}) {
+        ScopedLocale fijo(locale);
+        for (const QByteArray& bytes : {crlf, lf, cr, utf8}) {
+            TEstructuraCompletaCasaCapitulo leido;
+            leido.NombreFicheroBC3 = QStringLiteral("antes");
+            ASSERT_TRUE(leido.LeeEstructuraCompletaCasaCapituloFIE(Escribe(bytes))) << locale;
+            ASSERT_EQ(leido.TodosCasaCapitulo.DaTotal(), 3) << locale;
+            EsperaIguales(leido, esperado);
+            EXPECT_TRUE(leido.Errores.isEmpty()) << leido.Errores.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(leido.TodosCasaCapitulo.DaCasaCapituloPosicion(0)->Imagen.Tipo, TImagen::Bitmap);
+        }
     }
     EXPECT_TRUE(mensajes.messagesShown.isEmpty());
 }
