@@ -35,12 +35,19 @@ QString toQtFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+QString textForDialog(const QString& text) {
+    constexpr qsizetype longest = 4000;
+    return text.size() <= longest ? text : text.left(longest) + QChar(0x2026);
+}
+
 void QtMessageService::showMessage(const QString& text) {
-    QMessageBox::information(dialogParent(), QApplication::applicationDisplayName(), text);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), textForDialog(text),
+                    QMessageBox::Ok, dialogParent());
+    box.exec();
 }
 
 bool QtMessageService::askYesNo(const QString& text) {
-    return QMessageBox::question(dialogParent(), QApplication::applicationDisplayName(), text,
+    return QMessageBox::question(dialogParent(), QApplication::applicationDisplayName(), textForDialog(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -20,4 +20,8 @@ public:
 // its patterns keeps them once.
 QString toQtFilter(const QString& filter);
 
+// The text a dialog shows: a damaged file can hand the system a message of megabytes, which a
+// dialog would take ages to lay out and no one could read, so it is cut after a few pages.
+QString textForDialog(const QString& text);
+
 } // namespace platform

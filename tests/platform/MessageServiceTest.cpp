@@ -41,4 +41,11 @@ TEST(MessageService, FiltersBecomeQtFilters) {
             << c.filter;
 }
 
+TEST(MessageService, DialogsShowAtMostAFewPagesOfAMessage) {
+    const QString fits(4000, QLatin1Char('x'));
+    EXPECT_EQ(platform::textForDialog(fits), fits);
+    const QString huge = QStringLiteral("Cadena demasiado larga :") + QString(3'000'000, QLatin1Char('A'));
+    EXPECT_EQ(platform::textForDialog(huge), huge.left(4000) + QChar(0x2026));
+}
+
 } // namespace
