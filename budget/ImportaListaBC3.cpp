@@ -1,5 +1,4 @@
 #include "budget/Medicion.h"
-#include "budget/Numeros.h"
 #include "budget/Progreso.h"
 #include "budget/RegistrosBC3.h"
 #include "budget/Textos.h"
@@ -14,10 +13,11 @@ void Informa(TProgreso* progreso, int porcentaje) {
     }
 }
 
-// The text before the first "\" of a field (the whole field without one), trimmed.
-QString DaPrimerSubcampo(const QString& campo) {
-    const qsizetype barra = campo.indexOf(QLatin1Char('\\'));
-    return Recorta(barra < 0 ? QStringView(campo) : QStringView(campo).first(barra));
+// The sub-fields of a field cut at "\", each trimmed and unquoted as every piece of a record is.
+TParametros DaSubcampos(const QString& campo) {
+    TParametros subcampos;
+    subcampos.Asigna(campo, u'\\');
+    return subcampos;
 }
 
 } // namespace
@@ -76,10 +76,10 @@ void TMedicion::LeeConceptos(const QStringList& lineas) {
         }
         Asigna(registro, u'|');
         TConcepto concepto;
-        concepto.SetCodigo(DaPrimerSubcampo(Cadena(2)));
+        concepto.SetCodigo(DaSubcampos(Cadena(2)).Cadena(1));
         concepto.Unidad = Cadena(3);
         concepto.Resumen = Cadena(4);
-        concepto.Precio = DaReal(DaPrimerSubcampo(Cadena(5)));
+        concepto.Precio = DaSubcampos(Cadena(5)).Valor(1);
         concepto.Fecha = Cadena(6);
         concepto.Tipo = Cadena(7);
         AnadeConcepto(&concepto);

@@ -107,6 +107,8 @@ TEST_F(ImportaPresupuesto, FieldsOfConceptsAndDecompositions) {
         Escribe(QStringLiteral("campos.bc3"), "~C|R##\\ALT||Obra|0||0|\n"
                                               "~C|01#|ud|Chapter|100\\200||0|extra|\n"
                                               "~C|02#|ud|\"Entre comillas\"|7,5|1/2/24\\2/2/24|%|\n"
+                                              // Every sub-field loses its own layer of quotes.
+                                              "~C|'03#'\\ALT|ud|Tres|\"8,5\"\\9||0|\n"
                                               "~D|R##|01\\2\\\\02\\\\0\\|\n"
                                               "~K|\\2\\2\\3|1,5\\2\\3\\4\\5|\n"
                                               "~K|\\2\\2\\3|9\\9\\9\\9\\9|\n"),
@@ -126,9 +128,13 @@ TEST_F(ImportaPresupuesto, FieldsOfConceptsAndDecompositions) {
     EXPECT_EQ(otro->Fecha, QStringLiteral("1/2/24\\2/2/24"));
     EXPECT_EQ(otro->Tipo, QStringLiteral("%"));
     EXPECT_EQ(medicion.Conceptos.DaPorTextoConcepto(QStringLiteral("R"))->Codigo, QStringLiteral("R##"));
+    const TConcepto* entreComillas = medicion.Conceptos.DaPorTextoConcepto(QStringLiteral("03"));
+    ASSERT_NE(entreComillas, nullptr);
+    EXPECT_EQ(entreComillas->Codigo, QStringLiteral("03#"));
+    EXPECT_EQ(entreComillas->Precio, 8.5);
 
     const TNodo* raiz = medicion.Nodos.DaNodoRaiz();
-    ASSERT_EQ(raiz->Hijos.size(), 2);
+    ASSERT_EQ(raiz->Hijos.size(), 3); // 01 and 02 from the record, then 03 as a parentless node
     EXPECT_EQ(raiz->Hijos[0]->DaClave(), QStringLiteral("01"));
     EXPECT_EQ(raiz->Hijos[0]->Factor, 2);
     EXPECT_EQ(raiz->Hijos[0]->Cantidad, 1);
