@@ -220,7 +220,8 @@ TEST_F(ImportaPresupuesto, WorkUnitLinesWriteUnitsAndSummariesAsTheyStand) {
         Escribe(QStringLiteral("lineas.bc3"),
                 "~C|R##||Obra|0||0|\n~C|01#||Cap|0||0|\n~C|A||Muro // carga - 1|1||0|\n"
                 "~C|B|m|Sin abuelo|1||0|\n~D|R##|01#\\1\\1\\B\\1\\1\\|\n"
-                "~D|01#|A\\1\\1\\|\n"),
+                // A at two places under the same parent and grandparent keys: one line.
+                "~D|01#|A\\1\\1\\A\\1\\2\\|\n"),
         errores, nullptr));
     platform::StringList lista;
     LlenaListaPartidas(medicion, lista);
