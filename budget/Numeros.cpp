@@ -2,8 +2,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/FloatFormat.h"
+#include "platform/LocaleCache.h"
 
-#include <QLocale>
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -83,22 +84,26 @@ qint32 DaEntero(const QString& texto) {
 }
 
 double DaReal(const QString& texto) {
-    const QString decimal = QLocale().decimalPoint();
-    QString limpio = texto;
-    limpio.remove(u'\\');
-    const bool coma = decimal == u",";
-    const bool punto = decimal == u".";
-    if (limpio.contains(u'.') && limpio.contains(u',')) {
-        if (punto)
-            limpio.remove(u',');
-        if (coma)
-            limpio.remove(u'.');
+    const QString& decimal = platform::numberSeparators().decimalPoint;
+    if (decimal != u"." && decimal != u",") {
+        QString limpio = texto;
+        return LeeNumeroLocal(limpio.remove(u'\\'), decimal);
     }
-    if (coma)
-        limpio.replace(u'.', u',');
-    if (punto)
-        limpio.replace(u',', u'.');
-    return limpio.isEmpty() ? 0 : LeeNumeroLocal(limpio, decimal);
+    // Without "\"; "." and "," both the locale's separator, but when both occur, the one that
+    // is not is dropped as a thousands separator.
+    const QChar separador = decimal.front();
+    const bool ambos = texto.contains(u'.') && texto.contains(u',');
+    QVarLengthArray<QChar, 64> limpio;
+    for (QChar c : texto) {
+        if (c == u'.' || c == u',') {
+            if (ambos && c != separador)
+                continue;
+            c = separador;
+        }
+        if (c != u'\\')
+            limpio.append(c);
+    }
+    return LeeNumeroLocal(QStringView(limpio.data(), limpio.size()), decimal);
 }
 
 qint32 TruncaAEntero(double valor) {

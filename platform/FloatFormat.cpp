@@ -1,6 +1,7 @@
 #include "platform/FloatFormat.h"
 
-#include <QLocale>
+#include "platform/LocaleCache.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -116,11 +117,11 @@ QString decimalsOf(const Decimal& decimal, const Pattern& pattern, int first) {
     for (int i = 0; i < pattern.maxDecimals; ++i)
         fraction += decimal.digit(first + i);
     dropTrailingZeros(fraction, pattern.minDecimals);
-    return fraction.empty() ? QString() : QLocale().decimalPoint() + QString::fromLatin1(fraction);
+    return fraction.empty() ? QString() : numberSeparators().decimalPoint + QString::fromLatin1(fraction);
 }
 
 QString grouped(const std::string& integer) {
-    const QString separator = QLocale().groupSeparator();
+    const QString& separator = numberSeparators().groupSeparator;
     QString text;
     for (size_t i = 0; i < integer.size(); ++i) {
         if (i > 0 && (integer.size() - i) % 3 == 0)

@@ -57,6 +57,15 @@ TEST_P(EnCadaLocale, DaRealLeeAmbosSeparadores) {
         EXPECT_EQ(DaReal(u8(c.texto)), Coma() ? c.coma : c.punto) << c.texto;
 }
 
+// The separators are read again when the default locale changes between two calls.
+TEST(Numeros, DaRealSigueAlLocaleCuandoCambia) {
+    for (const auto& [nombre, valor] :
+         {std::pair{"es_ES", 1234.5}, std::pair{"en_US", 1.2345}, std::pair{"es_ES", 1234.5}}) {
+        ScopedLocale locale(nombre);
+        EXPECT_EQ(DaReal(u8("1.234,5")), valor) << nombre;
+    }
+}
+
 TEST(Numeros, DaEnteroSoloLeeNumerosEnteros) {
     struct Caso {
         const char* texto;
