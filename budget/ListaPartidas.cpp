@@ -57,14 +57,13 @@ void LlenaListaPartidas(const TMedicion& medicion, platform::StringList& lista) 
     // Sorting once and dropping the later of equal neighbours keeps, of each group of equal
     // lines, the first one met, as adding them one by one to the sorted list would, without
     // the cost of an insertion per line.
-    std::stable_sort(lineas.begin(), lineas.end(), [](const QString& a, const QString& b) {
-        return platform::compareTextIgnoringCase(a, b) < 0;
-    });
-    lineas.erase(std::unique(lineas.begin(), lineas.end(),
-                             [](const QString& a, const QString& b) {
-                                 return platform::compareTextIgnoringCase(a, b) == 0;
-                             }),
-                 lineas.end());
+    const platform::TextOrder orden(Qt::CaseInsensitive);
+    std::stable_sort(lineas.begin(), lineas.end(),
+                     [&orden](const QString& a, const QString& b) { return orden.before(a, b); });
+    lineas.erase(
+        std::unique(lineas.begin(), lineas.end(),
+                    [&orden](const QString& a, const QString& b) { return orden.compare(a, b) == 0; }),
+        lineas.end());
     lista.clear();
     lista.setSorted(false);
     for (const QString& linea : std::as_const(lineas)) {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-int OrdenaPorNodoSin(const TConcepto* a, const TConcepto* b) {
-    return platform::compareText(a->CodigoSin, b->CodigoSin);
+int OrdenaPorNodoSin(const TConcepto* a, const TConcepto* b, const platform::TextOrder& orden) {
+    return orden.compare(a->CodigoSin, b->CodigoSin);
 }
 
 int OrdenaPorPuntero(TConcepto* a, TConcepto* b) {
@@ -19,7 +19,8 @@ TConcepto* TTodosLosConceptos::Anade(const TConcepto* concepto) {
 }
 
 void TTodosLosConceptos::Ordena() {
-    OrdenaPor(OrdenaPorNodoSin);
+    const platform::TextOrder orden(Qt::CaseSensitive);
+    OrdenaPor([&orden](const TConcepto* a, const TConcepto* b) { return OrdenaPorNodoSin(a, b, orden); });
 }
 
 void TTodosLosConceptos::OrdenaPuntero() {
@@ -28,8 +29,9 @@ void TTodosLosConceptos::OrdenaPuntero() {
 
 TConcepto* TTodosLosConceptos::DaPorTextoConcepto(const QString& codigo) const {
     const QString clave = DaClave(codigo);
-    if (TConcepto* hallado = BuscaPorMitades(
-            [&clave](const TConcepto* c) { return platform::compareText(clave, c->CodigoSin); })) {
+    const platform::TextOrder orden(Qt::CaseSensitive);
+    if (TConcepto* hallado =
+            BuscaPorMitades([&](const TConcepto* c) { return orden.compare(clave, c->CodigoSin); })) {
         return hallado;
     }
     return BuscaPrimero([&clave](const TConcepto* c) { return c->CodigoSin == clave; });

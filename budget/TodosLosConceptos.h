@@ -2,6 +2,7 @@
 
 #include "budget/Concepto.h"
 #include "budget/ListaPropia.h"
+#include "platform/TextCompare.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ class TTodosLosConceptos final : public TListaPropia<TConcepto> {
 public:
     // Appends a copy of the concept (an empty one for null) and gives it back.
     TConcepto* Anade(const TConcepto* concepto);
-    // By key in the order of ComparaClaves.
+    // By key in the locale's order (OrdenaPorNodoSin).
     void Ordena();
     // By id, ascending; concepts without an id get one.
     void OrdenaPuntero();
@@ -25,5 +26,6 @@ public:
     QString NuevoConcepto() const;
 };
 
-int OrdenaPorNodoSin(const TConcepto* a, const TConcepto* b);
+// The key order of two concepts, in the locale's order taken once for a whole sort.
+int OrdenaPorNodoSin(const TConcepto* a, const TConcepto* b, const platform::TextOrder& orden);
 int OrdenaPorPuntero(TConcepto* a, TConcepto* b);

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <memory>
 
-int OrdenacionNodos(const TNodo* a, const TNodo* b) {
-    return platform::compareText(a->DaClave(), b->DaClave());
+int OrdenacionNodos(const TNodo* a, const TNodo* b, const platform::TextOrder& orden) {
+    return orden.compare(a->DaClave(), b->DaClave());
 }
 
 int OrdenacionNodosPuntero(TNodo* a, TNodo* b) {
@@ -47,12 +47,13 @@ int TTodosLosNodos::DaLugarOrdenado(const TNodo* nodo) const {
         return i + 1;
     }
     const QString& clave = nodo->DaClave();
-    if (DaTotal() > 0 && platform::compareText(clave, Elementos.front()->DaClave()) < 0) {
+    const platform::TextOrder orden(Qt::CaseSensitive);
+    if (DaTotal() > 0 && orden.compare(clave, Elementos.front()->DaClave()) < 0) {
         return 0;
     }
     for (int j = 0; j + 1 < DaTotal(); ++j) {
-        if (platform::compareText(DaPorPosicion(j)->DaClave(), clave) <= 0 &&
-            platform::compareText(DaPorPosicion(j + 1)->DaClave(), clave) > 0) {
+        if (orden.compare(DaPorPosicion(j)->DaClave(), clave) <= 0 &&
+            orden.compare(DaPorPosicion(j + 1)->DaClave(), clave) > 0) {
             return j + 1;
         }
     }
@@ -61,6 +62,7 @@ int TTodosLosNodos::DaLugarOrdenado(const TNodo* nodo) const {
 
 int TTodosLosNodos::PosicionInsercion(const TNodo* nodo) const {
     const QString& clave = nodo->DaClave();
+    const platform::TextOrder orden(Qt::CaseSensitive);
     int bajo = 0;
     int alto = DaTotal() - 1;
     while (bajo <= alto) {
@@ -68,8 +70,8 @@ int TTodosLosNodos::PosicionInsercion(const TNodo* nodo) const {
         if (medio == DaTotal() - 1) {
             return -1;
         }
-        const int a = platform::compareText(DaPorPosicion(medio)->DaClave(), clave);
-        const int b = platform::compareText(DaPorPosicion(medio + 1)->DaClave(), clave);
+        const int a = orden.compare(DaPorPosicion(medio)->DaClave(), clave);
+        const int b = orden.compare(DaPorPosicion(medio + 1)->DaClave(), clave);
         if (a <= 0 && b >= 0) {
             return medio;
         }
@@ -86,7 +88,8 @@ int TTodosLosNodos::PosicionInsercion(const TNodo* nodo) const {
 }
 
 void TTodosLosNodos::Ordena() {
-    OrdenaPor(OrdenacionNodos);
+    const platform::TextOrder orden(Qt::CaseSensitive);
+    OrdenaPor([&orden](const TNodo* a, const TNodo* b) { return OrdenacionNodos(a, b, orden); });
 }
 
 void TTodosLosNodos::OrdenaPuntero() {
@@ -95,15 +98,17 @@ void TTodosLosNodos::OrdenaPuntero() {
 
 TNodo* TTodosLosNodos::DaPorNodo(const QString& codigo) const {
     const QString clave = DaClave(codigo);
-    return BuscaPorMitades([&clave](const TNodo* n) { return platform::compareText(clave, n->DaClave()); });
+    const platform::TextOrder orden(Qt::CaseSensitive);
+    return BuscaPorMitades([&](const TNodo* n) { return orden.compare(clave, n->DaClave()); });
 }
 
 int TTodosLosNodos::PrimeraDeClave(const QString& clave) const {
+    const platform::TextOrder orden(Qt::CaseSensitive);
     int bajo = 0;
     int alto = DaTotal();
     while (bajo < alto) {
         const int medio = bajo + (alto - bajo) / 2;
-        if (platform::compareText(DaPorPosicion(medio)->DaClave(), clave) < 0) {
+        if (orden.before(DaPorPosicion(medio)->DaClave(), clave)) {
             bajo = medio + 1;
         } else {
             alto = medio;

@@ -2,6 +2,7 @@
 
 #include "budget/ListaPropia.h"
 #include "budget/Nodo.h"
+#include "platform/TextCompare.h"
 
 #include <QString>
 
@@ -63,5 +64,6 @@ private:
     TNodo* DaPrimeroDeClave(const QString& clave) const;
 };
 
-int OrdenacionNodos(const TNodo* a, const TNodo* b);
+// The key order of two nodes, in the locale's order taken once for a whole sort.
+int OrdenacionNodos(const TNodo* a, const TNodo* b, const platform::TextOrder& orden);
 int OrdenacionNodosPuntero(TNodo* a, TNodo* b);

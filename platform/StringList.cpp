@@ -8,10 +8,11 @@
 namespace platform {
 
 void StringList::setSorted(bool sorted) {
-    if (sorted && !sorted_)
-        std::stable_sort(lines_.begin(), lines_.end(), [](const QString& a, const QString& b) {
-            return compareTextIgnoringCase(a, b) < 0;
-        });
+    if (sorted && !sorted_) {
+        const TextOrder order(Qt::CaseInsensitive);
+        std::stable_sort(lines_.begin(), lines_.end(),
+                         [&order](const QString& a, const QString& b) { return order.before(a, b); });
+    }
     sorted_ = sorted;
 }
 
@@ -42,19 +43,20 @@ qsizetype StringList::indexOf(const QString& text) const {
         qsizetype index = 0;
         return find(text, index) ? index : -1;
     }
+    const TextOrder order(Qt::CaseInsensitive);
     for (qsizetype i = 0; i < lines_.size(); ++i)
-        if (compareTextIgnoringCase(lines_[i], text) == 0)
+        if (order.compare(lines_[i], text) == 0)
             return i;
     return -1;
 }
 
 bool StringList::find(const QString& text, qsizetype& index) const {
+    const TextOrder order(Qt::CaseInsensitive);
     const auto place =
-        std::lower_bound(lines_.cbegin(), lines_.cend(), text, [](const QString& a, const QString& b) {
-            return compareTextIgnoringCase(a, b) < 0;
-        });
+        std::lower_bound(lines_.cbegin(), lines_.cend(), text,
+                         [&order](const QString& a, const QString& b) { return order.before(a, b); });
     index = place - lines_.cbegin();
-    return place != lines_.cend() && compareTextIgnoringCase(*place, text) == 0;
+    return place != lines_.cend() && order.compare(*place, text) == 0;
 }
 
 bool StringList::loadFromFile(const QString& path) {

@@ -1,38 +1,47 @@
 #include "platform/TextCompare.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "platform/LocaleCache.h"
 
 namespace platform {
 namespace {
 
-// Making a collator is far dearer than comparing with one: keep one per case rule and make it
-// again only when the default locale has changed.
+template <Qt::CaseSensitivity sensitivity> QCollator makeCollator(const QLocale& locale) {
+    QCollator collator(locale);
+    collator.setCaseSensitivity(sensitivity);
+    return collator;
+}
+
+// Making a collator is far dearer than comparing with one.
 const QCollator& collator(Qt::CaseSensitivity sensitivity) {
-    thread_local QCollator collators[2];
-    QCollator& cached = collators[sensitivity == Qt::CaseSensitive ? 1 : 0];
-    const QLocale locale;
-    if (cached.locale() != locale || cached.caseSensitivity() != sensitivity) {
-        cached = QCollator(locale);
-        cached.setCaseSensitivity(sensitivity);
-    }
-    return cached;
+    return sensitivity == Qt::CaseSensitive
+               ? forCurrentLocale<QCollator, makeCollator<Qt::CaseSensitive>>()
+               : forCurrentLocale<QCollator, makeCollator<Qt::CaseInsensitive>>();
 }
 
 int sign(int value) {
     return (value > 0) - (value < 0);
 }
 
+int compareWith(const QCollator& collator, Qt::CaseSensitivity sensitivity, QStringView a, QStringView b) {
+    const int byLocale = collator.compare(a, b);
+    return byLocale != 0 ? sign(byLocale) : sign(a.compare(b, sensitivity));
+}
+
 } // namespace
 
 int compareText(QStringView a, QStringView b) {
-    const int byLocale = collator(Qt::CaseSensitive).compare(a, b);
-    return byLocale != 0 ? sign(byLocale) : sign(a.compare(b, Qt::CaseSensitive));
+    return compareWith(collator(Qt::CaseSensitive), Qt::CaseSensitive, a, b);
 }
 
 int compareTextIgnoringCase(QStringView a, QStringView b) {
-    const int byLocale = collator(Qt::CaseInsensitive).compare(a, b);
-    return byLocale != 0 ? sign(byLocale) : sign(a.compare(b, Qt::CaseInsensitive));
+    return compareWith(collator(Qt::CaseInsensitive), Qt::CaseInsensitive, a, b);
+}
+
+TextOrder::TextOrder(Qt::CaseSensitivity sensitivity)
+    : collator_(collator(sensitivity)), sensitivity_(sensitivity) {}
+
+int TextOrder::compare(QStringView a, QStringView b) const {
+    return compareWith(collator_, sensitivity_, a, b);
 }
 
 } // namespace platform

@@ -33,10 +33,14 @@ TEST_P(TextCompare, FollowsTheLocaleNotTheCodeUnits) {
         {"A1", "a2"},
         {"01", "1"},
     };
+    const platform::TextOrder sensitive(Qt::CaseSensitive);
+    const platform::TextOrder insensitive(Qt::CaseInsensitive);
     for (const Case& c : cases) {
         EXPECT_EQ(platform::compareText(u8(c.a), u8(c.b)), -1) << c.a << " " << c.b;
         EXPECT_EQ(platform::compareText(u8(c.b), u8(c.a)), 1) << c.a << " " << c.b;
         EXPECT_EQ(platform::compareTextIgnoringCase(u8(c.a), u8(c.b)), -1) << c.a << " " << c.b;
+        EXPECT_EQ(sensitive.compare(u8(c.a), u8(c.b)), -1) << c.a << " " << c.b;
+        EXPECT_TRUE(insensitive.before(u8(c.a), u8(c.b))) << c.a << " " << c.b;
     }
 }
 
@@ -57,12 +61,18 @@ TEST_P(TextCompare, CaseSensitiveOrderIsTotalAndCaseInsensitiveEqualityIsOnlyCas
         {"a", "a\x01", false}, // a control character the collation may pass over
         {"a b", "ab", false},
     };
+    const platform::TextOrder sensitiveOrder(Qt::CaseSensitive);
+    const platform::TextOrder insensitiveOrder(Qt::CaseInsensitive);
     for (const Case& c : cases) {
         const int sensitive = platform::compareText(u8(c.a), u8(c.b));
         EXPECT_NE(sensitive, 0) << c.a;
         EXPECT_EQ(platform::compareText(u8(c.b), u8(c.a)), -sensitive) << c.a;
         EXPECT_EQ(platform::compareTextIgnoringCase(u8(c.a), u8(c.b)) == 0, c.equalIgnoringCase) << c.a;
         EXPECT_EQ(platform::compareText(u8(c.a), u8(c.a)), 0) << c.a;
+        EXPECT_EQ(sensitiveOrder.compare(u8(c.a), u8(c.b)), sensitive) << c.a;
+        EXPECT_EQ(insensitiveOrder.compare(u8(c.a), u8(c.b)),
+                  platform::compareTextIgnoringCase(u8(c.a), u8(c.b)))
+            << c.a;
     }
 }
 
@@ -82,6 +92,20 @@ TEST_P(TextCompare, SortedListKeepsTheFirstOfTextsDifferingOnlyInCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TextCompare, ::testing::Values("es_ES", "en_US"));
+
+// The locale is read again at every comparison, and by every new TextOrder: in Spanish "ñ" is a
+// letter after "n", elsewhere an "n" with an accent.
+TEST(TextCompareLocale, FollowsTheDefaultLocaleWhenItChanges) {
+    const QString anio = u8("A\xC3\xB1o");
+    const QString anz = u8("Anz");
+    for (const auto& [name, order] : {std::pair{"es_ES", 1}, std::pair{"en_US", -1}, std::pair{"es_ES", 1}}) {
+        ScopedLocale locale(name);
+        EXPECT_EQ(platform::compareText(anio, anz), order) << name;
+        EXPECT_EQ(platform::compareTextIgnoringCase(anio, anz), order) << name;
+        EXPECT_EQ(platform::TextOrder(Qt::CaseSensitive).compare(anio, anz), order) << name;
+        EXPECT_EQ(platform::TextOrder(Qt::CaseInsensitive).compare(anio, anz), order) << name;
+    }
+}
 
 TEST(StringList, UnsortedKeepsOrderAndDuplicatesAndSortsWhenAsked) {
     platform::StringList list;
