@@ -63,8 +63,14 @@ constexpr CodePage::UpperHalf codePage437Table = {
 } // namespace
 
 CodePage::CodePage(const UpperHalf& upperHalf) : upperHalf_(upperHalf) {
-    for (int i = 0; i < 128; ++i)
-        bytes_.insert(upperHalf_[i], static_cast<char>(0x80 + i));
+    for (int i = 0; i < 128; ++i) {
+        const char16_t unit = upperHalf_[i];
+        const char byte = static_cast<char>(0x80 + i);
+        if (unit >= 0x80 && unit <= 0xFF)
+            fromLatin1Supplement_[unit - 0x80] = byte;
+        else
+            fromOthers_.insert(unit, byte);
+    }
 }
 
 QString CodePage::decode(QByteArrayView bytes) const {
@@ -77,22 +83,36 @@ QString CodePage::decode(QByteArrayView bytes) const {
     return text;
 }
 
+char CodePage::byteOf(char16_t unit) const {
+    if (unit < 0x80)
+        return static_cast<char>(unit);
+    if (unit <= 0xFF && fromLatin1Supplement_[unit - 0x80] != 0)
+        return fromLatin1Supplement_[unit - 0x80];
+    return fromOthers_.value(unit, unmappable);
+}
+
 QByteArray CodePage::encode(QStringView text) const {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            bytes.append(static_cast<char>(unit));
-        } else if (const auto found = bytes_.constFind(unit); found != bytes_.cend()) {
-            bytes.append(found.value());
-        } else {
-            bytes.append(unmappable);
-            if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                ++i;
-        }
-    }
+    appendEncoded(text, bytes);
     return bytes;
+}
+
+void CodePage::appendEncoded(QStringView text, QByteArray& bytes) const {
+    // One byte for each code unit at most: write them in place, then cut off what a surrogate
+    // pair (one "?") left over.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* const first = bytes.data() + start;
+    char* out = first;
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    while (in != end) {
+        const char16_t unit = *in++;
+        *out++ = byteOf(unit);
+        if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in))
+            ++in;
+    }
+    bytes.truncate(start + (out - first));
 }
 
 const CodePage& windows1252() {

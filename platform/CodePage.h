@@ -21,10 +21,15 @@ public:
     // A character the code page cannot hold becomes "?"; a character outside the basic plane
     // (a surrogate pair) becomes a single "?".
     QByteArray encode(QStringView text) const;
+    // The same, appended to the bytes.
+    void appendEncoded(QStringView text, QByteArray& bytes) const;
 
 private:
+    char byteOf(char16_t unit) const;
+
     UpperHalf upperHalf_;
-    QHash<char16_t, char> bytes_;
+    std::array<char, 128> fromLatin1Supplement_{}; // U+0080 to U+00FF; 0 where not in the page
+    QHash<char16_t, char> fromOthers_;             // every other character above U+007F
 };
 
 // Windows-1252, which stands for the system's 8-bit code page everywhere, so that texts and

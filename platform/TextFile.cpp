@@ -61,9 +61,13 @@ std::optional<QStringList> readTextLines(const QString& path, const CodePage& co
 namespace {
 
 QByteArray encodeLines(const QStringList& lines, const CodePage& codePage) {
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
     QByteArray bytes;
+    bytes.reserve(size);
     for (const QString& line : lines) {
-        bytes += codePage.encode(line);
+        codePage.appendEncoded(line, bytes);
         bytes += "\r\n";
     }
     return bytes;

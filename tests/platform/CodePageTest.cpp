@@ -50,6 +50,15 @@ TEST(CodePage, UnmappableCharactersBecomeOneQuestionMarkEach) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::toSystemCodePage(QString::fromUtf8(c.utf8)), QByteArray(c.expected)) << c.utf8;
+    // Halves of a pair standing alone, which no UTF-8 text can hold.
+    EXPECT_EQ(platform::toSystemCodePage(u"a\xD83D"), QByteArray("a?"));
+    EXPECT_EQ(platform::toSystemCodePage(u"\xDE00\xD83D" u"b"), QByteArray("??b"));
+}
+
+TEST(CodePage, AppendsToWhatIsThere) {
+    QByteArray bytes("x\r\n");
+    platform::windows1252().appendEncoded(QString::fromUtf8("a\xC3\xB1\xE2\x82\xAC\xCE\xA9"), bytes);
+    EXPECT_EQ(bytes, QByteArray("x\r\na\xF1\x80?"));
 }
 
 TEST(CodePage, AnotherTableGivesAnotherCodePage) {
