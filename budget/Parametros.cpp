@@ -8,24 +8,27 @@
 
 namespace {
 
-void BlanqueaSiEs(QString& campo, qsizetype posicion, QChar comilla) {
-    if (campo[posicion] == comilla)
-        campo[posicion] = u' ';
+bool BlanqueaSiEs(QString& campo, qsizetype posicion, QChar comilla) {
+    if (campo.at(posicion) != comilla)
+        return false;
+    campo[posicion] = u' ';
+    return true;
 }
 
 // The quotes are blanked, not removed, and only the first and last characters are looked at,
-// so one layer of quoting comes off and quotes inside a field stay.
+// so one layer of quoting comes off and quotes inside a field stay. The field comes trimmed,
+// so only a blanked quote can leave something to trim.
 QString QuitaComillas(QString campo, bool tambienSimples) {
     if (campo.isEmpty())
         return campo;
     const qsizetype ultimo = campo.size() - 1;
-    BlanqueaSiEs(campo, 0, u'"');
-    BlanqueaSiEs(campo, ultimo, u'"');
+    bool blanqueada = BlanqueaSiEs(campo, 0, u'"');
+    blanqueada = BlanqueaSiEs(campo, ultimo, u'"') || blanqueada;
     if (tambienSimples) {
-        BlanqueaSiEs(campo, 0, u'\'');
-        BlanqueaSiEs(campo, ultimo, u'\'');
+        blanqueada = BlanqueaSiEs(campo, 0, u'\'') || blanqueada;
+        blanqueada = BlanqueaSiEs(campo, ultimo, u'\'') || blanqueada;
     }
-    return Recorta(campo);
+    return blanqueada ? Recorta(campo) : campo;
 }
 
 } // namespace
