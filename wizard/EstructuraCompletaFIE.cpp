@@ -3,7 +3,6 @@
 #include "platform/TextFile.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/LineasFIE.h"
-#include "wizard/NombresPropiedadesFIE.h"
 
 #include <QFileInfo>
 
@@ -18,7 +17,7 @@ bool TEstructuraCompletaCasaCapitulo::Exporta(const QString& fichero) {
 void TEstructuraCompletaCasaCapitulo::ExportaLista(QStringList& lista) {
     lista.clear();
     ExportaNombreFicheroBC3(lista);
-    ExportaNombresPropiedades(NombresPropiedades, lista);
+    NombresPropiedades.Exporta(lista);
     TodosCasaCapitulo.Exporta(lista);
 }
 
@@ -42,7 +41,7 @@ bool TEstructuraCompletaCasaCapitulo::LeeEstructuraCompletaCasaCapituloLista(con
                                                                              QStringList& errores) {
     Nulo();
     LeeNombreFicheroBC3(lineas, errores);
-    LeeNombresPropiedadesFIE(NombresPropiedades, lineas, errores);
+    NombresPropiedades.LeeNombresPropiedadesFIE(lineas, errores);
     return TodosCasaCapitulo.LeeCasaCapituloFIE(lineas, errores);
 }
 

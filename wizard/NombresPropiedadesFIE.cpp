@@ -1,23 +1,23 @@
-#include "wizard/NombresPropiedadesFIE.h"
-
+// The property-name block of the work file.
+#include "budget/NombresPropiedades.h"
 #include "budget/Numeros.h"
 #include "wizard/LineasFIE.h"
 
-void ExportaNombresPropiedades(const TNombresPropiedades& nombres, QStringList& lista) {
+void TNombresPropiedades::Exporta(QStringList& lista) const {
     const QStringList lineas{
         QStringLiteral("CAPITULOS"),
-        LineaFIE(QStringLiteral("CAPITULO"), nombres.Capitulo),
-        LineaFIE(QStringLiteral("SUBCAPITULO"), nombres.SubCapitulo),
-        LineaFIE(QStringLiteral("UNIDADOBRA"), nombres.UnidadObra),
-        LineaFIE(QStringLiteral("IGNORACAPITULO"), EnteroFIE(BoolToInt(nombres.IgnoraCapitulo))),
-        LineaFIE(QStringLiteral("IGNORASUBCAPITULO"), EnteroFIE(BoolToInt(nombres.IgnoraSubCapitulo))),
-        LineaFIE(QStringLiteral("IGNORAUNIDADOBRA"), EnteroFIE(BoolToInt(nombres.IgnoraUnidadObra))),
+        LineaFIE(QStringLiteral("CAPITULO"), Capitulo),
+        LineaFIE(QStringLiteral("SUBCAPITULO"), SubCapitulo),
+        LineaFIE(QStringLiteral("UNIDADOBRA"), UnidadObra),
+        LineaFIE(QStringLiteral("IGNORACAPITULO"), EnteroFIE(BoolToInt(IgnoraCapitulo))),
+        LineaFIE(QStringLiteral("IGNORASUBCAPITULO"), EnteroFIE(BoolToInt(IgnoraSubCapitulo))),
+        LineaFIE(QStringLiteral("IGNORAUNIDADOBRA"), EnteroFIE(BoolToInt(IgnoraUnidadObra))),
         QStringLiteral("FIN"),
     };
     lista.append(lineas.join(QLatin1Char('\n')));
 }
 
-bool LeeNombresPropiedadesFIE(TNombresPropiedades& nombres, const QStringList& lineas, QStringList& errores) {
+bool TNombresPropiedades::LeeNombresPropiedadesFIE(const QStringList& lineas, QStringList& errores) {
     TNombresPropiedades bloque;
     const auto asigna = [&](const QString& clave, const QString& valor) {
         if (clave == QLatin1String("CAPITULO"))
@@ -37,7 +37,7 @@ bool LeeNombresPropiedadesFIE(TNombresPropiedades& nombres, const QStringList& l
         return true;
     };
     const auto cierra = [&] {
-        nombres = bloque;
+        *this = bloque;
         bloque.Nulo();
     };
     return LeeBloquesTokenizados(lineas, QStringLiteral("CAPITULOS"),
