@@ -6,13 +6,15 @@
 
 namespace {
 
-TNombresPropiedades Nombres(bool ignoraCapitulo = false, bool ignoraSubCapitulo = false) {
+TNombresPropiedades Nombres(bool ignoraCapitulo = false, bool ignoraSubCapitulo = false,
+                            bool ignoraUnidadObra = false) {
     TNombresPropiedades nombres;
     nombres.Capitulo = QStringLiteral("Capitulo");
     nombres.SubCapitulo = QStringLiteral("SubCapitulo");
     nombres.UnidadObra = QStringLiteral("Partida");
     nombres.IgnoraCapitulo = ignoraCapitulo;
     nombres.IgnoraSubCapitulo = ignoraSubCapitulo;
+    nombres.IgnoraUnidadObra = ignoraUnidadObra;
     return nombres;
 }
 
@@ -54,12 +56,14 @@ TEST(RelacionesTXT, ModelLinesJoinTheFirstMatchingRelation) {
         const char* nombre;
         bool ignoraCapitulo;
         bool ignoraSubCapitulo;
+        bool ignoraUnidadObra;
         QStringList modelo;
         int encontradas;
         QStringList lados;
     };
     const Caso casos[] = {
         {"exact codes",
+         false,
          false,
          false,
          {QStringLiteral("01 | 01.02 | P1"), QStringLiteral("01 | 01.03 | P1")},
@@ -69,6 +73,7 @@ TEST(RelacionesTXT, ModelLinesJoinTheFirstMatchingRelation) {
         {"sub-chapter ignored",
          false,
          true,
+         false,
          {QStringLiteral("01 | 01.03 | P1")},
          1,
          {QStringLiteral("01 | 01.02 | P1 || 01 | 01.03 | P1"), QStringLiteral("01 | X | P2 || "),
@@ -76,11 +81,13 @@ TEST(RelacionesTXT, ModelLinesJoinTheFirstMatchingRelation) {
         {"chapter ignored: the first of two budget relations, the later model line wins",
          true,
          false,
+         false,
          {QStringLiteral("A | X | P2"), QStringLiteral("B | X | P2")},
          2,
          {QStringLiteral("01 | 01.02 | P1 || "), QStringLiteral("01 | X | P2 || B | X | P2"),
           QStringLiteral("02 | X | P2 || ")}},
         {"letter case matters",
+         false,
          false,
          false,
          {QStringLiteral("01 | 01.02 | p1")},
@@ -90,15 +97,26 @@ TEST(RelacionesTXT, ModelLinesJoinTheFirstMatchingRelation) {
         {"model-only relations are found again by lines with empty codes",
          true,
          true,
+         false,
          {QStringLiteral("A | B | Q9"), QStringLiteral("|"), QStringLiteral("C | D |")},
          2,
          {QStringLiteral("01 | 01.02 | P1 || "), QStringLiteral("01 | X | P2 || "),
           QStringLiteral("02 | X | P2 || "), QStringLiteral(" || C | D |")}},
+        {"the work-unit flag is not consulted",
+         false,
+         false,
+         true,
+         {QStringLiteral("01 | 01.02 | P9"), QStringLiteral("01 | 01.02 |")},
+         0,
+         {QStringLiteral("01 | 01.02 | P1 || "), QStringLiteral("01 | X | P2 || "),
+          QStringLiteral("02 | X | P2 || "), QStringLiteral(" || 01 | 01.02 | P9"),
+          QStringLiteral(" || 01 | 01.02 |")}},
     };
     for (const Caso& caso : casos) {
         TTodosCasaCapitulo lista;
         EXPECT_EQ(
-            lista.ImportaTXT(presupuesto, caso.modelo, Nombres(caso.ignoraCapitulo, caso.ignoraSubCapitulo)),
+            lista.ImportaTXT(presupuesto, caso.modelo,
+                             Nombres(caso.ignoraCapitulo, caso.ignoraSubCapitulo, caso.ignoraUnidadObra)),
             caso.encontradas)
             << caso.nombre;
         EXPECT_EQ(TodosLosLados(lista), caso.lados) << caso.nombre;
@@ -143,28 +161,27 @@ TEST(RelacionesTXT, BuildingAgreesWithTheSearchFromTheStart) {
     for (int i = 0; i < 30; ++i)
         modeloAzar.append(i % 7 == 0 ? QStringLiteral("| |") : linea());
 
-    for (const bool ignoraCapitulo : {false, true}) {
-        for (const bool ignoraSubCapitulo : {false, true}) {
-            const TNombresPropiedades nombres = Nombres(ignoraCapitulo, ignoraSubCapitulo);
-            TTodosCasaCapitulo construida;
-            const int encontradas = construida.ImportaTXT(presupuestoAzar, modeloAzar, nombres);
+    // Bit 0 ignores the chapter, bit 1 the sub-chapter, bit 2 the work unit.
+    for (int banderas = 0; banderas < 8; ++banderas) {
+        SCOPED_TRACE(banderas);
+        const TNombresPropiedades nombres = Nombres(banderas & 1, banderas & 2, banderas & 4);
+        TTodosCasaCapitulo construida;
+        const int encontradas = construida.ImportaTXT(presupuestoAzar, modeloAzar, nombres);
 
-            TTodosCasaCapitulo esperada;
-            esperada.ImportaTXT(presupuestoAzar, {}, nombres);
-            int esperadas = 0;
-            for (const QString& texto : modeloAzar) {
-                TCasaCapitulo trabajo;
-                trabajo.CasaEstructuraCapitulosBC3 = texto;
-                TCasaCapitulo* casa = esperada.DaExisteRelacionIFC_BC3(trabajo, nombres);
-                esperadas += casa != nullptr ? 1 : 0;
-                if (casa == nullptr)
-                    casa = esperada.AnadeCasaCapitulo();
-                casa->CasaEstructuraCapitulosIFC = trabajo.CasaEstructuraCapitulosBC3;
-            }
-            EXPECT_EQ(encontradas, esperadas) << ignoraCapitulo << ignoraSubCapitulo;
-            EXPECT_EQ(TodosLosLados(construida), TodosLosLados(esperada))
-                << ignoraCapitulo << ignoraSubCapitulo;
+        TTodosCasaCapitulo esperada;
+        esperada.ImportaTXT(presupuestoAzar, {}, nombres);
+        int esperadas = 0;
+        for (const QString& texto : modeloAzar) {
+            TCasaCapitulo trabajo;
+            trabajo.CasaEstructuraCapitulosBC3 = texto;
+            TCasaCapitulo* casa = esperada.DaExisteRelacionIFC_BC3(trabajo, nombres);
+            esperadas += casa != nullptr ? 1 : 0;
+            if (casa == nullptr)
+                casa = esperada.AnadeCasaCapitulo();
+            casa->CasaEstructuraCapitulosIFC = trabajo.CasaEstructuraCapitulosBC3;
         }
+        EXPECT_EQ(encontradas, esperadas);
+        EXPECT_EQ(TodosLosLados(construida), TodosLosLados(esperada));
     }
 }
 
