@@ -49,7 +49,7 @@ TEST(ExtraeNombresPropiedades, AddsToTheCallersListWithoutClearingIt) {
     ExtraeInformacionNombresPropiedades(kPlugin, 15, lista);
     EXPECT_EQ(lista.lines(), (QStringList{QStringLiteral("Previa"), QStringLiteral("Capitulo"),
                                           QStringLiteral("SubCapitulo"), QStringLiteral("Partida"),
-                                          QStringLiteral("Notas")}));
+                                          QStringLiteral("Partida"), QStringLiteral("Notas")}));
 }
 
 TEST(ExtraeNombresPropiedades, AListThatKeepsRepeatsGetsEveryOccurrence) {
@@ -92,8 +92,8 @@ struct CasoCapitulos {
 TEST(ExtraeInformacionCapitulos, ListsEachTripleOnceAsTheFlagsSay) {
     const CasoCapitulos casos[] = {
         // 11 and 12 share a line; 13's e01 repeats, but for letter case, the line that 12 gave
-        // first; 17's later set gives its chapter; 14, 15 and 16 lack a work-unit value, 22 a
-        // chapter; 20 is not in the tree.
+        // first; 17's later set gives its chapter; 14, 15 and 16 lack a work-unit value (15's
+        // E03 is replaced by an empty text later in its set), 22 a chapter; 20 is not in the tree.
         {"no flags",
          DaNombresCodigos(),
          {QStringLiteral("01 | 02 | E01"), QStringLiteral("01 | 02 | E0Ñ"), QStringLiteral("03 | 02 | E02")}},

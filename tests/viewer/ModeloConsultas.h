@@ -12,7 +12,7 @@
 //         └ 11 IfcBeam           01 | 02 | E01   box 3 x 4 x 0
 //         12 IfcWall             01 | 02 | E01   box 1 x 2 x 2, a number property "Peso"
 //         14 IfcSlab             01 | 02, no work-unit property
-//         15 IfcSlab             01 | 02 | ""    (empty value), "Notas" = ""
+//         15 IfcSlab             01 | 02 | E03, then "" later in its set; "Notas" = ""
 //         16 IfcColumn           01 | 02 | null  (no value), "Acabado" without value
 //         17 IfcColumn           01 | 02 | E02 in one set, "Capitulo" 03 in a later set
 //         18 IfcDoor             01 | 02 | E0Ñ, a property without a name
@@ -72,6 +72,7 @@ inline testviewer::Model& CreaModeloConsultas() {
         .number(u"Peso", 7.5);
     AnadeCodigos(modelo.addChild(4, 14, "IfcSlab").element(), u"01", u"02");
     AnadeCodigos(modelo.addChild(4, 15, "IfcSlab").element(), u"01", u"02")
+        .text(u"Partida", u"E03")
         .text(u"Partida", u"")
         .text(u"Notas", u"");
     AnadeCodigos(modelo.addChild(4, 16, "IfcColumn").element(), u"01", u"02")
