@@ -52,4 +52,21 @@ TEST(Identity, NameInformationAndDragAnswers) {
     EXPECT_EQ(data, 7);
 }
 
+TEST(Identity, NullRecordsAreLeftAlone) {
+    platform::RecordingMessageService messages;
+    get_plugin_info(nullptr);
+    const viewer::ApiVersion fits{5, 37};
+    get_api_verion(&fits, nullptr);
+    EXPECT_TRUE(messages.messagesShown.isEmpty());
+
+    // Without the viewer's version nothing says that it fits.
+    viewer::ApiVersion pluginVersion{-1, -1};
+    get_api_verion(nullptr, &pluginVersion);
+    EXPECT_EQ(pluginVersion.major, 5);
+    EXPECT_EQ(pluginVersion.minor, 37);
+    get_api_verion(nullptr, nullptr);
+    EXPECT_EQ(messages.messagesShown,
+              (QStringList{QStringLiteral("No se carga"), QStringLiteral("No se carga")}));
+}
+
 } // namespace

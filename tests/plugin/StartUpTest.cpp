@@ -88,6 +88,20 @@ TEST_F(StartUp, AViewerWithoutButtonsStillGetsTheWizard) {
     EXPECT_NE(wizard(), nullptr);
 }
 
+TEST_F(StartUp, WithoutAnIconTheButtonStillGetsItsText) {
+    // Nothing beside the test program, and a temporary folder that is not there to write into.
+    qputenv("TMPDIR", QFile::encodeName(temporary.filePath(QStringLiteral("missing"))));
+    on_plugin_load(kPlugin, 0, window.get());
+
+    ASSERT_EQ(model.buttons.size(), 1);
+    EXPECT_EQ(model.buttons[0].text, QStringLiteral("Mensurix"));
+    EXPECT_EQ(model.buttons[0].hint, QStringLiteral("Mensurix"));
+    EXPECT_TRUE(model.buttons[0].imagePath.isEmpty());
+    EXPECT_EQ(callsOf(model, "set_button_image"), 0);
+    EXPECT_NE(wizard(), nullptr);
+    EXPECT_TRUE(messages.messagesShown.isEmpty());
+}
+
 TEST_F(StartUp, ThePressTurnsToPageZeroShowsSiguienteRunsTheCheckAndShowsTheWizard) {
     on_plugin_load(kPlugin, 0, window.get());
     wizard()->PrincipalPageControl->setCurrentIndex(4);
