@@ -1,5 +1,6 @@
 #include "host/pluginlibrary/PluginLibrary.h"
 #include "host/testviewer/TestViewer.h"
+#include "tests/library/HostChecks.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,15 +13,6 @@ namespace {
 
 viewer::PluginHandle const kPlugin = reinterpret_cast<viewer::PluginHandle>(0xC0FFEE);
 
-QList<QWidget*> wizardsOwnedBy(const QWidget& window) {
-    QList<QWidget*> wizards;
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->isWindow() && child->windowTitle() == QStringLiteral("Mensurix Wizard"))
-            wizards.append(child);
-    }
-    return wizards;
-}
-
 TEST(Library, AViewerLoadsItAndDrivesItThroughItsEntryPoints) {
     QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
@@ -32,16 +24,7 @@ TEST(Library, AViewerLoadsItAndDrivesItThroughItsEntryPoints) {
     host::PluginLibrary plugin(QStringLiteral(MENSURIX_LIBRARY));
     ASSERT_TRUE(plugin.isLoaded()) << plugin.error().toStdString();
 
-    const viewer::ApiVersion viewerVersion{5, 37};
-    viewer::ApiVersion pluginVersion{0, 0};
-    plugin.get_api_verion(&viewerVersion, &pluginVersion);
-    EXPECT_EQ(pluginVersion.major, 5);
-    EXPECT_EQ(pluginVersion.minor, 37);
-    EXPECT_EQ(QString::fromUtf16(plugin.get_plugin_name()), QStringLiteral("Mensurix"));
-    viewer::PluginInfo info{};
-    plugin.get_plugin_info(&info);
-    EXPECT_EQ(QString::fromUtf16(info.description), QStringLiteral("Plugin Mensurix"));
-    EXPECT_EQ(plugin.on_drop(nullptr), 0);
+    expectHandshakeAndIdentity(plugin);
 
     QWidget window;
     plugin.on_plugin_load(kPlugin, 0, &window);
