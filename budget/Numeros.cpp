@@ -27,9 +27,9 @@ int CopiaDigitos(QStringView texto, qsizetype& i, std::string& ascii) {
     return digitos;
 }
 
-// A number in the locale's format: blanks around it, an optional sign, digits with at most one
-// decimal separator (one digit at least), an optional exponent. 0 for any other text.
-double LeeNumeroLocal(QStringView texto, QStringView separadorDecimal) {
+// A number: blanks around it, an optional sign, digits with at most one decimal separator (one
+// digit at least), an optional exponent. 0 for any other text.
+double LeeNumero(QStringView texto, QChar separadorDecimal) {
     qsizetype i = 0;
     qsizetype fin = texto.size();
     while (i < fin && texto[i] == u' ')
@@ -41,9 +41,9 @@ double LeeNumeroLocal(QStringView texto, QStringView separadorDecimal) {
     if (i < fin && (texto[i] == u'+' || texto[i] == u'-'))
         ascii += texto[i++] == u'-' ? "-" : "";
     int digitos = CopiaDigitos(texto, i, ascii);
-    if (!separadorDecimal.isEmpty() && texto.sliced(i).startsWith(separadorDecimal)) {
+    if (i < fin && texto[i] == separadorDecimal) {
         ascii += '.';
-        i += separadorDecimal.size();
+        ++i;
         digitos += CopiaDigitos(texto, i, ascii);
     }
     if (digitos == 0)
@@ -62,11 +62,44 @@ double LeeNumeroLocal(QStringView texto, QStringView separadorDecimal) {
     return leido.ec == std::errc() ? valor : 0;
 }
 
+// Without "\"; "." and "," both the decimal separator, but when both occur, the one that is
+// not is dropped as a thousands separator.
+double LeeConSeparador(QStringView texto, QChar separador) {
+    const bool ambos = texto.contains(u'.') && texto.contains(u',');
+    QVarLengthArray<QChar, 64> limpio;
+    for (QChar c : texto) {
+        if (c == u'.' || c == u',') {
+            if (ambos && c != separador)
+                continue;
+            c = separador;
+        }
+        if (c != u'\\')
+            limpio.append(c);
+    }
+    return LeeNumero(QStringView(limpio.data(), limpio.size()), separador);
+}
+
+// Numbers in files are written the same in every locale.
+const platform::NumberSeparators& SeparadoresFichero() {
+    static const platform::NumberSeparators separadores{QStringLiteral("."), QStringLiteral(",")};
+    return separadores;
+}
+
 // Cuts the value one decimal beyond the wanted ones, then rounds half up at the last wanted.
 double Redondea(double valor, double escala, double unidad) {
     const double t = std::floor(valor * escala) * 0.1;
     const double r = std::floor(t);
     return t - r < 0.5 ? r * unidad : (r + 1.0) * unidad;
+}
+
+// A text with the locale's thousands separators read back: DaReal skips them only where they
+// are "." or ",", and elsewhere the pattern would grow for nothing.
+double LeeConMiles(const QString& texto) {
+    const QString& miles = platform::numberSeparators().groupSeparator;
+    if (miles.isEmpty())
+        return DaReal(texto);
+    QString sinMiles = texto;
+    return DaReal(sinMiles.remove(miles));
 }
 
 } // namespace
@@ -85,25 +118,14 @@ qint32 DaEntero(const QString& texto) {
 
 double DaReal(const QString& texto) {
     const QString& decimal = platform::numberSeparators().decimalPoint;
-    if (decimal != u"." && decimal != u",") {
-        QString limpio = texto;
-        return LeeNumeroLocal(limpio.remove(u'\\'), decimal);
-    }
-    // Without "\"; "." and "," both the locale's separator, but when both occur, the one that
-    // is not is dropped as a thousands separator.
-    const QChar separador = decimal.front();
-    const bool ambos = texto.contains(u'.') && texto.contains(u',');
-    QVarLengthArray<QChar, 64> limpio;
-    for (QChar c : texto) {
-        if (c == u'.' || c == u',') {
-            if (ambos && c != separador)
-                continue;
-            c = separador;
-        }
-        if (c != u'\\')
-            limpio.append(c);
-    }
-    return LeeNumeroLocal(QStringView(limpio.data(), limpio.size()), decimal);
+    if (decimal == u"," || decimal == u".")
+        return LeeConSeparador(texto, decimal.front());
+    // A locale whose separator is neither reads numbers as a "." locale does, so that the work
+    // file means the same everywhere; its own separator, in the texts it shows, is a "." too.
+    QString comoPunto = texto;
+    if (!decimal.isEmpty())
+        comoPunto.replace(decimal, QStringLiteral("."));
+    return LeeConSeparador(comoPunto, u'.');
 }
 
 qint32 TruncaAEntero(double valor) {
@@ -144,10 +166,7 @@ QByteArray ConvierteANumeroFIE(float valor, qint32 decimales) {
         patron = QStringLiteral("0.") + QString(std::max(decimales, 0), u'#');
     else
         patron = decimales == 10 ? QStringLiteral("0.00000000E+000") : QStringLiteral("0.0000E+000");
-    QString texto = platform::formatFloat(patron, valor);
-    if (const qsizetype coma = texto.indexOf(u','); coma >= 0)
-        texto[coma] = u'.';
-    return platform::toSystemCodePage(texto);
+    return platform::toSystemCodePage(platform::formatFloat(patron, valor, SeparadoresFichero()));
 }
 
 QString ConvierteANumeroFIEConSeparadorMiles(double valor, qint32 decimales) {
@@ -161,7 +180,7 @@ QString ConvierteANumeroFIEConSeparadorMiles(double valor, qint32 decimales) {
         return QStringLiteral("0.00");
     QString texto = platform::formatFloat(patron, valor);
     for (int vuelta = 0; vuelta < MaximoCerosAnadidos; ++vuelta) {
-        const float error = std::fabs(static_cast<float>((valor - DaReal(texto)) / valor));
+        const float error = std::fabs(static_cast<float>((valor - LeeConMiles(texto)) / valor));
         if (!(static_cast<double>(error) > 0.01))
             break;
         patron += u'0';

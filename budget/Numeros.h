@@ -4,14 +4,16 @@
 #include <QString>
 #include <QtGlobal>
 
-// Number texts follow the separators of QLocale(), read at every call.
+// Display texts follow the separators of QLocale(); the number texts of files are the same in
+// every locale. Digits are always "0" to "9".
 
 // A decimal whole number with an optional sign; 0 for any other text, the empty text and a
 // number outside the 32-bit range.
 qint32 DaEntero(const QString& texto);
 
 // A number in any locale: every "\" is dropped; one "." or one "," is the decimal separator;
-// when both occur, the one that is not the locale's is dropped as a thousands separator.
+// when both occur, the one that is not the locale's is dropped as a thousands separator. A
+// locale whose decimal separator is neither reads as a "." locale, its own separator as a ".".
 // Blanks around it, a sign and an exponent are allowed; an empty or bad text gives 0.
 double DaReal(const QString& texto);
 

@@ -112,16 +112,15 @@ void roundTo(Decimal& decimal, int keep) {
     dropTrailingZeros(decimal.digits);
 }
 
-QString decimalsOf(const Decimal& decimal, const Pattern& pattern, int first) {
+QString decimalsOf(const Decimal& decimal, const Pattern& pattern, int first, const QString& decimalPoint) {
     std::string fraction;
     for (int i = 0; i < pattern.maxDecimals; ++i)
         fraction += decimal.digit(first + i);
     dropTrailingZeros(fraction, pattern.minDecimals);
-    return fraction.empty() ? QString() : numberSeparators().decimalPoint + QString::fromLatin1(fraction);
+    return fraction.empty() ? QString() : decimalPoint + QString::fromLatin1(fraction);
 }
 
-QString grouped(const std::string& integer) {
-    const QString& separator = numberSeparators().groupSeparator;
+QString grouped(const std::string& integer, const QString& separator) {
     QString text;
     for (size_t i = 0; i < integer.size(); ++i) {
         if (i > 0 && (integer.size() - i) % 3 == 0)
@@ -131,18 +130,19 @@ QString grouped(const std::string& integer) {
     return text;
 }
 
-QString fixedForm(Decimal decimal, const Pattern& pattern) {
+QString fixedForm(Decimal decimal, const Pattern& pattern, const NumberSeparators& separators) {
     roundTo(decimal, decimal.pointPosition + pattern.maxDecimals);
     std::string integer;
     for (int i = 0; i < decimal.pointPosition; ++i)
         integer += decimal.digit(i);
     if (static_cast<int>(integer.size()) < pattern.minIntegerDigits)
         integer.insert(0, pattern.minIntegerDigits - integer.size(), '0');
-    const QString integerText = pattern.thousands ? grouped(integer) : QString::fromLatin1(integer);
-    return integerText + decimalsOf(decimal, pattern, decimal.pointPosition);
+    const QString integerText =
+        pattern.thousands ? grouped(integer, separators.groupSeparator) : QString::fromLatin1(integer);
+    return integerText + decimalsOf(decimal, pattern, decimal.pointPosition, separators.decimalPoint);
 }
 
-QString scientificForm(Decimal decimal, const Pattern& pattern) {
+QString scientificForm(Decimal decimal, const Pattern& pattern, const QString& decimalPoint) {
     int exponent = 0;
     if (!decimal.digits.empty()) {
         roundTo(decimal, 1 + pattern.maxDecimals);
@@ -151,23 +151,28 @@ QString scientificForm(Decimal decimal, const Pattern& pattern) {
     QString exponentDigits = QString::number(std::abs(exponent));
     if (exponentDigits.size() < pattern.exponentDigits)
         exponentDigits.prepend(QString(pattern.exponentDigits - exponentDigits.size(), QLatin1Char('0')));
-    return QLatin1Char(decimal.digit(0)) + decimalsOf(decimal, pattern, 1) + QLatin1Char('E') +
+    return QLatin1Char(decimal.digit(0)) + decimalsOf(decimal, pattern, 1, decimalPoint) + QLatin1Char('E') +
            QLatin1Char(exponent < 0 ? '-' : '+') + exponentDigits;
 }
 
 } // namespace
 
-QString formatFloat(QStringView patternText, double value) {
+QString formatFloat(QStringView patternText, double value, const NumberSeparators& separators) {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     const Pattern pattern = parsePattern(patternText);
     const Decimal decimal = exactDecimal(std::fabs(value));
-    const QString text = pattern.scientific ? scientificForm(decimal, pattern) : fixedForm(decimal, pattern);
+    const QString text = pattern.scientific ? scientificForm(decimal, pattern, separators.decimalPoint)
+                                            : fixedForm(decimal, pattern, separators);
     const bool allZero =
         std::all_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isDigit() || c == u'0'; });
     return value < 0 && !allZero ? QLatin1Char('-') + text : text;
+}
+
+QString formatFloat(QStringView pattern, double value) {
+    return formatFloat(pattern, value, numberSeparators());
 }
 
 } // namespace platform

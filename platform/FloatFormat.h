@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/LocaleCache.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace platform {
 
 // Writes a value with a number pattern, with the decimal and thousands separators of
-// QLocale(), read at every call:
+// QLocale() but always with the digits "0" to "9":
 //   "0"    a digit that is always written;
 //   "#"    a digit written only when significant (no leading zeros, no trailing decimal zeros);
 //   "."    the decimal separator, left out when no decimal digit follows it;
@@ -17,5 +19,7 @@ namespace platform {
 // from zero at the last written digit; "-" leads a negative value unless it rounds to zero.
 // Not-a-number and the infinities are written "NAN", "INF" and "-INF".
 QString formatFloat(QStringView pattern, double value);
+// The same with the given separators, whatever the locale.
+QString formatFloat(QStringView pattern, double value, const NumberSeparators& separators);
 
 } // namespace platform

@@ -11,16 +11,6 @@ namespace {
 constexpr int LongitudAvisada = 3000;
 constexpr int EstiloInformacion = 64;
 
-void QuitaDelante(QByteArray& texto, char caracter) {
-    while (texto.startsWith(caracter))
-        delete_cadena(texto, 0, 1);
-}
-
-void QuitaDetras(QByteArray& texto, char caracter) {
-    while (texto.endsWith(caracter))
-        delete_cadena(texto, static_cast<int>(texto.size()) - 1, 1);
-}
-
 // The key loses what comes up to its first double quote, then what follows the next one, then
 // what follows a newline.
 void LimpiaClave(QByteArray& clave) {
@@ -37,11 +27,18 @@ void LimpiaClave(QByteArray& clave) {
 } // namespace
 
 QByteArray& limpia(QByteArray& texto, int modo) {
-    while (texto.contains('\t'))
-        c(texto, QByteArrayLiteral("\t"), QByteArrayLiteral(" "));
-    QuitaDelante(texto, ' ');
-    QuitaDetras(texto, ' ');
-    if (texto.contains('\n') && texto.indexOf('\n') == texto.size() - 1)
+    // Every step in one pass: a damaged or hostile work file may hold a line of megabytes.
+    texto.replace('\t', ' ');
+    const char* const caracteres = texto.constData();
+    qsizetype fin = texto.size();
+    while (fin > 0 && caracteres[fin - 1] == ' ')
+        --fin;
+    qsizetype inicio = 0;
+    while (inicio < fin && caracteres[inicio] == ' ')
+        ++inicio;
+    texto.truncate(fin);
+    texto.remove(0, inicio);
+    if (const qsizetype salto = texto.indexOf('\n'); salto >= 0 && salto == texto.size() - 1)
         texto.chop(1);
     if (modo == 1)
         texto.replace('"', '\'');
@@ -89,7 +86,7 @@ const QByteArray& TOperacionesCadena::LeeCadena(QByteArray& linea) {
     limpia(copia, 0);
     char separador = ',';
     if (copia.startsWith('"')) {
-        delete_cadena(copia, 0, 1);
+        copia.remove(0, 1);
         separador = '"';
     } else if (!copia.contains(',')) {
         copia.append(',');
@@ -99,11 +96,11 @@ const QByteArray& TOperacionesCadena::LeeCadena(QByteArray& linea) {
         clave_ = copia;
     } else {
         clave_ = copia.left(posicion);
-        delete_cadena(copia, 0, static_cast<int>(posicion) + 1);
+        copia.remove(0, posicion + 1);
     }
     limpia(copia, 0);
     if (copia.startsWith(','))
-        delete_cadena(copia, 0, 1);
+        copia.remove(0, 1);
     LimpiaClave(clave_);
     linea = copia;
     return clave_;

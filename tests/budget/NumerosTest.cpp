@@ -3,6 +3,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedLocale.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -15,14 +16,18 @@ QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Each case runs in a locale whose decimal separator is "," and in one where it is ".".
+// Each case runs in every locale under test. Those whose decimal separator is not "," read
+// numbers as a "." locale does.
 class EnCadaLocale : public ::testing::TestWithParam<const char*> {
 protected:
     bool Coma() const { return QLocale().decimalPoint() == u","; }
+    // The text with "," standing for the locale's decimal separator and "." for its thousands one.
+    static QString ConSeparadores(const char* texto) { return withLocaleSeparators(u8(texto), u',', u'.'); }
     ScopedLocale locale{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(Locales, EnCadaLocale, ::testing::Values("es_ES", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, EnCadaLocale, ::testing::ValuesIn(localesUnderTest),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_P(EnCadaLocale, DaRealLeeAmbosSeparadores) {
     struct Caso {
@@ -57,12 +62,29 @@ TEST_P(EnCadaLocale, DaRealLeeAmbosSeparadores) {
         EXPECT_EQ(DaReal(u8(c.texto)), Coma() ? c.coma : c.punto) << c.texto;
 }
 
+// A grid reads back the texts it shows, with the locale's own decimal separator.
+TEST_P(EnCadaLocale, DaRealLeeElSeparadorDelLocale) {
+    const QString separador = QLocale().decimalPoint();
+    EXPECT_EQ(DaReal(u8("12") + separador + u8("5")), 12.5);
+    EXPECT_EQ(DaReal(u8(" -0") + separador + u8("001 ")), -0.001);
+    EXPECT_EQ(DaReal(u8("1") + separador + u8("2500E+001")), 12.5);
+}
+
 // The separators are read again when the default locale changes between two calls.
 TEST(Numeros, DaRealSigueAlLocaleCuandoCambia) {
-    for (const auto& [nombre, valor] :
-         {std::pair{"es_ES", 1234.5}, std::pair{"en_US", 1.2345}, std::pair{"es_ES", 1234.5}}) {
-        ScopedLocale locale(nombre);
-        EXPECT_EQ(DaReal(u8("1.234,5")), valor) << nombre;
+    struct Caso {
+        const char* locale;
+        double miles;   // "1.234,5"
+        double arabigo; // "12" and the Arabic decimal separator, "5"
+    };
+    const Caso casos[] = {
+        {"es_ES", 1234.5, 0}, {"ar_EG", 1.2345, 12.5}, {"en_US", 1.2345, 0}, {"fa_IR", 1.2345, 12.5},
+        {"fr_FR", 1234.5, 0}, {"de_CH", 1.2345, 0},    {"es_ES", 1234.5, 0},
+    };
+    for (const Caso& c : casos) {
+        ScopedLocale locale(c.locale);
+        EXPECT_EQ(DaReal(u8("1.234,5")), c.miles) << c.locale;
+        EXPECT_EQ(DaReal(u8("12\u066B5")), c.arabigo) << c.locale;
     }
 }
 
@@ -136,10 +158,13 @@ TEST_P(EnCadaLocale, SmartDecimalAlargaElPatronHastaAcercarse) {
         {"0.###", static_cast<float>(inf), "INF"},
     };
     for (const Caso& c : casos) {
-        QString esperado = u8(c.texto);
-        if (!Coma())
-            esperado.replace(u',', u'.');
-        EXPECT_EQ(SmartDecimal(u8(c.patron), c.valor), esperado) << c.patron << " " << c.valor;
+        const QString texto = SmartDecimal(u8(c.patron), c.valor);
+        EXPECT_EQ(texto, ConSeparadores(c.texto)) << c.patron << " " << c.valor;
+        // The grids read their texts back.
+        if (std::isfinite(c.valor)) {
+            EXPECT_EQ(DaReal(texto), u8(c.texto).replace(u',', u'.').toDouble())
+                << c.patron << " " << c.valor;
+        }
     }
 }
 
@@ -190,13 +215,9 @@ TEST_P(EnCadaLocale, ConvierteANumeroFIEConSeparadorMilesAlargaLosDecimalesYTerm
         // without a point changes nothing, and the loop ends.
         {1234.0, 0, "1.234"},
     };
-    for (const Caso& c : casos) {
-        QString esperado = u8(c.texto);
-        if (!Coma()) {
-            esperado.replace(u'.', u'#').replace(u',', u'.').replace(u'#', u',');
-        }
-        EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(c.valor, c.decimales), esperado) << c.valor;
-    }
+    for (const Caso& c : casos)
+        EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(c.valor, c.decimales), ConSeparadores(c.texto))
+            << c.valor;
     EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(0.0, 3), u8("0.00"));
     EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(nan, 3), u8("NAN"));
     EXPECT_EQ(ConvierteANumeroFIEConSeparadorMiles(inf, 3), u8("INF"));

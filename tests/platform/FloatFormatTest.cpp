@@ -61,4 +61,20 @@ TEST(FloatFormat, WritesPatternsWithTheLocaleSeparators) {
     }
 }
 
+// Other locales write their own separators but never their own digits, so that the texts read
+// back; given separators replace the locale's.
+TEST(FloatFormat, WritesDigitsZeroToNineInEveryLocale) {
+    for (const char* name : localesUnderTest) {
+        ScopedLocale locale(name);
+        const platform::NumberSeparators english{QStringLiteral("."), QStringLiteral(",")};
+        for (const Case& c : cases) {
+            const QString expected = withLocaleSeparators(QString::fromLatin1(c.english), u'.', u',');
+            const QString pattern = QString::fromLatin1(c.pattern);
+            EXPECT_EQ(platform::formatFloat(pattern, c.value), expected) << name << " " << c.pattern;
+            EXPECT_EQ(platform::formatFloat(pattern, c.value, english), QString::fromLatin1(c.english))
+                << name << " " << c.pattern;
+        }
+    }
+}
+
 } // namespace

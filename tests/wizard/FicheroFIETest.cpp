@@ -126,7 +126,7 @@ protected:
 TEST_F(FicheroFIE, TheCompleteDocumentIsWrittenByteForByteInEveryLocale) {
     const QByteArray esperado = Fixture("completo.FIE");
     ASSERT_FALSE(esperado.isEmpty());
-    for (const char* locale : {"es_ES", "en_US"}) {
+    for (const char* locale : localesUnderTest) {
         ScopedLocale fijo(locale);
         TEstructuraCompletaCasaCapitulo documento;
         LlenaDocumento(documento);
@@ -144,7 +144,7 @@ TEST_F(FicheroFIE, TheCompleteDocumentReadsBackWhateverItsEncodingAndLineEnds) {
     QByteArray cr = lf;
     cr.replace('\n', '\r');
     const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + platform::fromSystemCodePage(crlf).toUtf8();
-    for (const char* locale : {"es_ES", "en_US"}) {
+    for (const char* locale : localesUnderTest) {
         ScopedLocale fijo(locale);
         for (const QByteArray& bytes : {crlf, lf, cr, utf8}) {
             TEstructuraCompletaCasaCapitulo leido;
@@ -157,6 +157,21 @@ TEST_F(FicheroFIE, TheCompleteDocumentReadsBackWhateverItsEncodingAndLineEnds) {
         }
     }
     EXPECT_TRUE(mensajes.messagesShown.isEmpty());
+}
+
+// Numbers mean the same in every locale: a file read and saved again keeps its bytes, never the
+// zeros of numbers that the locale could not read.
+TEST_F(FicheroFIE, TheGoldenFileReadAndSavedKeepsItsBytesInEveryLocale) {
+    const QByteArray esperado = Fixture("completo.FIE");
+    ASSERT_FALSE(esperado.isEmpty());
+    const QString ruta = Escribe(esperado);
+    for (const char* locale : localesUnderTest) {
+        ScopedLocale fijo(locale);
+        TEstructuraCompletaCasaCapitulo documento;
+        ASSERT_TRUE(documento.LeeEstructuraCompletaCasaCapituloFIE(ruta)) << locale;
+        ASSERT_TRUE(documento.Exporta(ruta)) << locale;
+        EXPECT_EQ(Contenido(ruta), esperado) << locale;
+    }
 }
 
 TEST_F(FicheroFIE, SmallDocumentsAreWrittenExactly) {

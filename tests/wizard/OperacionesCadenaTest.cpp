@@ -55,6 +55,35 @@ TEST(OperacionesCadena, LinesOf3000CharactersAreAnnouncedAndStillReadWhole) {
     }
 }
 
+// Long runs of tabs and blanks, where each is cleaned in one pass over the line.
+TEST(OperacionesCadena, LongRunsOfTabsAndBlanksGiveWhatShortOnesGive) {
+    const QByteArray tabs(100000, '\t');
+    const QByteArray blancos(100000, ' ');
+    const QByteArray mezcla = QByteArray(" \t").repeated(50000);
+    struct Caso {
+        QByteArray linea;
+        QByteArray clave;
+        QByteArray resto;
+    };
+    const Caso casos[] = {
+        {tabs, "", ""},
+        {blancos, "", ""},
+        {mezcla + "CLAVE" + tabs + "," + mezcla + "a" + tabs + "b" + mezcla, "CLAVE" + blancos,
+         "a" + blancos + "b"},
+        {tabs + "\"a,b\"" + mezcla + "," + tabs + "x" + blancos, "a,b", blancos + "x"},
+        {"CLAVE" + tabs + "\n", "CLAVE" + blancos, ""},
+        {"CLAVE,a\n" + tabs + "\n", "CLAVE", "a\n" + blancos + "\n"},
+    };
+    platform::RecordingMessageService mensajes;
+    TOperacionesCadena operaciones;
+    for (const Caso& caso : casos) {
+        QByteArray linea = caso.linea;
+        EXPECT_EQ(operaciones.LeeCadena(linea), caso.clave) << caso.linea.left(20).toStdString();
+        EXPECT_EQ(linea, caso.resto) << caso.linea.left(20).toStdString();
+    }
+    EXPECT_EQ(mensajes.messagesShown.size(), std::size(casos));
+}
+
 TEST(OperacionesCadena, LimpiaCleansBlanksTabsAndOneFinalNewline) {
     struct Caso {
         const char* texto;
