@@ -295,7 +295,7 @@ void Grid::setContextMenu(QMenu* menu) {
 }
 
 void Grid::openContextMenu(QPoint position) {
-    if (contextMenu_ != nullptr)
+    if (contextMenu_ != nullptr && rowAt(position) > 0 && table_->columnAt(position.x()) >= 0)
         contextMenu_->popup(table_->viewport()->mapToGlobal(position));
 }
 

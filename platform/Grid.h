@@ -93,7 +93,7 @@ public:
     // reports both rows and moves nothing.
     void setRowDragEnabled(bool enabled);
     bool rowDragEnabled() const { return rowDragEnabled_; }
-    // The menu (not owned) opens on a right click over the cells; its owner builds its items
+    // The menu (not owned) opens on a right click on a data cell; its owner builds its items
     // when it is about to show.
     void setContextMenu(QMenu* menu);
 
@@ -142,6 +142,18 @@ private:
     int pressedRow_ = 0;
     QPoint pressedAt_;
     bool dragging_ = false;
+};
+
+// Holds a grid's update open for the life of the object, however the code that fills it ends.
+class GridUpdate final {
+public:
+    explicit GridUpdate(Grid& grid) : grid_(grid) { grid_.beginUpdate(); }
+    ~GridUpdate() { grid_.endUpdate(); }
+    GridUpdate(const GridUpdate&) = delete;
+    GridUpdate& operator=(const GridUpdate&) = delete;
+
+private:
+    Grid& grid_;
 };
 
 } // namespace platform
