@@ -349,24 +349,13 @@ TEST_F(RejillaCasar, ABorderDragStopsAt30AndColumnsOutOfSightStayThere) {
 }
 
 TEST_F(RejillaCasar, NumbersSurviveFillsAndReadBacksExactly) {
-    TCasaCapitulo& casa = Anade("01 | 09 | P", "01 | 09 | P", "m3", "Hormigon");
-    casa.PrecioBC3 = 1234.5678F;
-    casa.MedicionBC3 = 0.0123456F;
-    casa.MedicionIFC = 98765.43F;
-    casa.Densidad = 7850.125F;
-    casa.EntidadesIFC = 17;
-    casa.TotalItemsBC3 = 3;
+    const QList<float> numeros = Numeros(AnadeConNumeros());
     for (int vuelta = 0; vuelta < 4; ++vuelta) {
         Llena();
         asistente->Pasa_Rejilla_TodosCasaCapitulo();
     }
     const TCasaCapitulo& leida = *Casas().DaCasaCapituloPosicion(6);
-    EXPECT_EQ(leida.PrecioBC3, 1234.5678F);
-    EXPECT_EQ(leida.MedicionBC3, 0.0123456F);
-    EXPECT_EQ(leida.MedicionIFC, 98765.43F);
-    EXPECT_EQ(leida.Densidad, 7850.125F);
-    EXPECT_EQ(leida.EntidadesIFC, 17);
-    EXPECT_EQ(leida.TotalItemsBC3, 3);
+    EXPECT_EQ(Numeros(leida), numeros);
     EXPECT_EQ(leida.Numero, 7);
 }
 

@@ -77,13 +77,9 @@ TEST_F(RejillaMediciones, TheFillListsTheRelationsNotAnnulledWithTheirButtons) {
 }
 
 TEST_F(RejillaMediciones, TheReadBackKeepsFilledNumbersTakesEditsAndSkipsHiddenRows) {
-    TCasaCapitulo& medida = Anade("01 | 02 | A", "01 | 02 | A", "m3", "Muro");
-    medida.MedicionBC3 = 1234.5678F;
-    medida.MedicionIFC = 0.0123456F;
-    medida.MedicionUsuario = 33.33333F;
-    medida.Densidad = 7850;
-    medida.EntidadesIFC = 12;
-    medida.TotalItemsBC3 = 4;
+    TCasaCapitulo& medida = AnadeConNumeros();
+    QList<float> numeros = Numeros(medida);
+    numeros[3] = 12.5F; // the density the user types
     TCasaCapitulo& oculta = Anade("", "01 | 02 | X", "", "");
     oculta.Densidad = 3;
     TCasaCapitulo& marcada = Anade("01 | 03 | C", "01 | 03 | C", "Ud", "Puerta");
@@ -92,18 +88,13 @@ TEST_F(RejillaMediciones, TheReadBackKeepsFilledNumbersTakesEditsAndSkipsHiddenR
     Escribe(ColDensidad, 1, QStringLiteral("12.5"));
     rejilla.setCell(ColDensidad, 2, QStringLiteral("99"));
     rejilla.setCell(ColAprobado, 3, QStringLiteral("TRUE"));
-    medida.PrecioBC3 = 5;
+    // Price and unit are not read back: they stay what the relation holds.
+    medida.PrecioBC3 = numeros[4] = 5;
     medida.Unidades = QStringLiteral("m2");
 
     for (int vuelta = 0; vuelta < 3; ++vuelta)
         asistente->Pasa_Rejilla_Mediciones_TodosCasaCapitulo();
-    EXPECT_EQ(medida.MedicionBC3, 1234.5678F);
-    EXPECT_EQ(medida.MedicionIFC, 0.0123456F);
-    EXPECT_EQ(medida.MedicionUsuario, 33.33333F);
-    EXPECT_EQ(medida.Densidad, 12.5F);
-    EXPECT_EQ(medida.EntidadesIFC, 12);
-    EXPECT_EQ(medida.TotalItemsBC3, 4);
-    EXPECT_EQ(medida.PrecioBC3, 5.0F) << "price and unit are not read back";
+    EXPECT_EQ(Numeros(medida), numeros);
     EXPECT_EQ(medida.Unidades, QStringLiteral("m2"));
     EXPECT_FALSE(medida.Aprobado);
     EXPECT_EQ(oculta.Densidad, 3.0F);

@@ -1,22 +1,27 @@
 #pragma once
 
+#include "budget/Mensajes.h"
 #include "host/testviewer/TestViewer.h"
 #include "platform/Grid.h"
 #include "wizard/MensurixWizard.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 #include <QTabWidget>
 #include <memory>
 
-// A wizard shown on one page, and a small relation document of six relations:
+// A wizard shown on one page, started without a layout file unless one is to be kept, and a small relation
+// document of six relations:
 //   1 "A" matched          2 "B" budget only      3 "X" model only
 //   4 "C" budget only, annulled                    5 "Y" model only
 //   6 "D" matched, annulled
 class RejillasDePrueba {
 public:
-    explicit RejillasDePrueba(int pagina) {
+    explicit RejillasDePrueba(int pagina, bool conservaConfiguracion = false) {
+        if (!conservaConfiguracion)
+            QFile::remove(NombreTemporal(QStringLiteral("rejilla.cfg")));
         testviewer::reset();
         asistente = std::make_unique<TMensurix_Wizard_Formulario>(kPlugin, nullptr);
         asistente->PrincipalPageControl->setCurrentIndex(pagina);
@@ -40,6 +45,30 @@ public:
         casa->Unidades = QString::fromUtf8(unidades);
         casa->ResumenBC3 = QString::fromUtf8(resumen);
         return *casa;
+    }
+
+    // A matched relation whose numbers no "0.###" text shows exactly.
+    TCasaCapitulo& AnadeConNumeros() {
+        TCasaCapitulo& casa = Anade("01 | 09 | P", "01 | 09 | P", "m3", "Hormigon");
+        casa.MedicionBC3 = 1234.5678F;
+        casa.MedicionIFC = 0.0123456F;
+        casa.MedicionUsuario = 33.33333F;
+        casa.Densidad = 7850.125F;
+        casa.PrecioBC3 = 98765.43F;
+        casa.EntidadesIFC = 17;
+        casa.TotalItemsBC3 = 3;
+        return casa;
+    }
+
+    // Budget, model and user quantities, density, price, element and unit counts.
+    static QList<float> Numeros(const TCasaCapitulo& casa) {
+        return {casa.MedicionBC3,
+                casa.MedicionIFC,
+                casa.MedicionUsuario,
+                casa.Densidad,
+                casa.PrecioBC3,
+                static_cast<float>(casa.EntidadesIFC),
+                static_cast<float>(casa.TotalItemsBC3)};
     }
 
     TTodosCasaCapitulo& Casas() { return asistente->EstructuraCompleta->TodosCasaCapitulo; }
