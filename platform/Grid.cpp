@@ -34,7 +34,7 @@ Grid::Grid(int columns, QWidget* parent) : QWidget(parent), table_(new QTableWid
     table_->viewport()->installEventFilter(this);
     clearHeaderTexts();
 
-    auto* delegate = new GridDelegate(*this, this);
+    auto* delegate = new GridDelegate(*this, table_);
     table_->setItemDelegate(delegate);
     connect(delegate, &GridDelegate::cellEdited, this, &Grid::cellEdited);
     connect(table_, &QTableWidget::customContextMenuRequested, this, &Grid::openContextMenu);
@@ -46,6 +46,14 @@ Grid::Grid(int columns, QWidget* parent) : QWidget(parent), table_(new QTableWid
     header->setMinimumSectionSize(0);
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { onUserResize(column, width); });
+}
+
+// The table and its delegate ask the grid for its rules until they go: they must go first, and
+// tell no one on their way out.
+Grid::~Grid() {
+    blockSignals(true);
+    table_->viewport()->removeEventFilter(this);
+    delete table_;
 }
 
 int Grid::columnCount() const {

@@ -26,6 +26,7 @@ class Grid final : public QWidget {
 
 public:
     explicit Grid(int columns, QWidget* parent = nullptr);
+    ~Grid() override;
 
     int columnCount() const;
     // Stored rows, the header row included.
