@@ -1,5 +1,7 @@
 #include "wizard/MensurixWizard.h"
 
+#include "platform/ErrorBoundary.h"
+#include "platform/Grid.h"
 #include "viewer/ViewerFunctions.h"
 
 #include <QGuiApplication>
@@ -35,7 +37,9 @@ TMensurix_Wizard_Formulario::TMensurix_Wizard_Formulario(viewer::PluginHandle pl
     FormCreate();
 }
 
-TMensurix_Wizard_Formulario::~TMensurix_Wizard_Formulario() = default;
+TMensurix_Wizard_Formulario::~TMensurix_Wizard_Formulario() {
+    platform::runGuarded([this] { GrabaConfiguracion(); });
+}
 
 void TMensurix_Wizard_Formulario::CreaMarco() {
     PrincipalPageControl = new QTabWidget(this);
@@ -94,6 +98,9 @@ void TMensurix_Wizard_Formulario::CreaPaginas() {
     TabSheet5 = CreaPagina(QStringLiteral("Informes ..."));
     GraficasTabSheet = CreaPagina(QStringLiteral("Gráficas ..."));
     RejillaTabSheet = CreaPagina(QString());
+    CreaPaginaRelaciones();
+    CreaPaginaMediciones();
+    CreaRejillaInformes();
 }
 
 // A page with its title centred in a bar across the top (none when the title is empty). The
@@ -118,9 +125,14 @@ QWidget* TMensurix_Wizard_Formulario::CreaPagina(const QString& titulo) {
 void TMensurix_Wizard_Formulario::FormCreate() {
     Ocupado = true;
     VersionLabel->setText(QStringLiteral("1.2"));
+    CargaCabeceras(*Rejilla_Casar, TModoRejilla::Casar);
+    CargaCabeceras(*Rejilla_Mediciones, TModoRejilla::Mediciones);
+    CargaCabecerasMedidas();
     PaginaDefinicionFicheros();
+    LeeConfiguracion();
     SetUpWizardPageControl(PrincipalPageControl);
     PrincipalPageControl->setCurrentIndex(0);
+    OcultaControlesRejillas();
     TMSFNCProgressBar->hide();
     PasoGiro = 0;
     Timer1->start();
