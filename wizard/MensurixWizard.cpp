@@ -1,16 +1,23 @@
 #include "wizard/MensurixWizard.h"
 
-#include "viewer/ViewerFunctions.h"
+#include "budget/Medicion.h"
+#include "platform/ErrorBoundary.h"
+#include "wizard/EstructuraCompletaCasaCapitulo.h"
+#include "wizard/Imagen.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,7 +42,9 @@ TMensurix_Wizard_Formulario::TMensurix_Wizard_Formulario(viewer::PluginHandle pl
     FormCreate();
 }
 
-TMensurix_Wizard_Formulario::~TMensurix_Wizard_Formulario() = default;
+TMensurix_Wizard_Formulario::~TMensurix_Wizard_Formulario() {
+    FormDestroy();
+}
 
 void TMensurix_Wizard_Formulario::CreaMarco() {
     PrincipalPageControl = new QTabWidget(this);
@@ -64,6 +73,8 @@ void TMensurix_Wizard_Formulario::CreaMarco() {
     SiguienteButton = new QPushButton(QStringLiteral("Siguiente"), Panel1);
     AnteriorButton->setFixedSize(75, 25);
     SiguienteButton->setFixedSize(75, 25);
+    connect(AnteriorButton, &QPushButton::clicked, this, &TMensurix_Wizard_Formulario::AnteriorButtonClick);
+    connect(SiguienteButton, &QPushButton::clicked, this, &TMensurix_Wizard_Formulario::SiguienteButtonClick);
     VersionLabel = new QLabel(Panel1);
 
     auto* barLayout = new QHBoxLayout(Panel1);
@@ -84,6 +95,10 @@ void TMensurix_Wizard_Formulario::CreaMarco() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TMensurix_Wizard_Formulario::Timer1Timer);
+    // Whatever changes the undo stack, the undo button follows within a moment.
+    TemporizadorAcciones = new QTimer(this);
+    TemporizadorAcciones->setInterval(250);
+    connect(TemporizadorAcciones, &QTimer::timeout, this, &TMensurix_Wizard_Formulario::ActualizaAcciones);
 }
 
 void TMensurix_Wizard_Formulario::CreaPaginas() {
@@ -94,14 +109,20 @@ void TMensurix_Wizard_Formulario::CreaPaginas() {
     TabSheet5 = CreaPagina(QStringLiteral("Informes ..."));
     GraficasTabSheet = CreaPagina(QStringLiteral("Gráficas ..."));
     RejillaTabSheet = CreaPagina(QString());
+    CreaBarraRelacion();
+    CreaPaginaFicheros();
+    CreaPaginaParametros();
 }
 
 // A page with its title centred in a bar across the top (none when the title is empty). The
-// page's contents go into its vertical layout below the title.
+// page's contents go into its vertical layout below the title; what is to fill the page goes
+// in with a stretch factor, which leaves the closing stretch nothing. Without that stretch a
+// page of placed controls would float its title to the middle.
 QWidget* TMensurix_Wizard_Formulario::CreaPagina(const QString& titulo) {
     auto* page = new QWidget(PrincipalPageControl);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     if (!titulo.isEmpty()) {
         auto* title = new QLabel(titulo, page);
         QFont font = title->font();
@@ -111,20 +132,61 @@ QWidget* TMensurix_Wizard_Formulario::CreaPagina(const QString& titulo) {
         title->setFixedHeight(kBarHeight);
         layout->addWidget(title);
     }
+    layout->addStretch();
     PrincipalPageControl->addTab(page, titulo);
     return page;
 }
 
+void TMensurix_Wizard_Formulario::CreaBarraRelacion() {
+    BarraHerramientasRelacion = new QToolBar(TabSheet3);
+    BarraHerramientasRelacion->setFixedHeight(kBarHeight);
+    qobject_cast<QBoxLayout*>(TabSheet3->layout())->insertWidget(0, BarraHerramientasRelacion);
+}
+
+// Each step runs even when an earlier one failed: the wizard must come up whatever the viewer
+// or the files hold.
 void TMensurix_Wizard_Formulario::FormCreate() {
     Ocupado = true;
     VersionLabel->setText(QStringLiteral("1.2"));
-    PaginaDefinicionFicheros();
-    SetUpWizardPageControl(PrincipalPageControl);
-    PrincipalPageControl->setCurrentIndex(0);
-    TMSFNCProgressBar->hide();
+    EstructuraCompleta = std::make_unique<TEstructuraCompletaCasaCapitulo>();
+    Medicion = std::make_unique<TMedicion>();
+    ImagenTemporal = std::make_unique<TImagen>();
+    const std::function<void()> pasos[] = {
+        [this] {
+            CargaCabeceras(Rejilla_Casar, TModoRejilla::Casar);
+            CargaCabeceras(Rejilla_Mediciones, TModoRejilla::Mediciones);
+        },
+        [this] { PaginaDefinicionFicheros(); },
+        [this] { LeeConfiguracion(); },
+        [this] {
+            SetUpWizardPageControl(PrincipalPageControl);
+            PrincipalPageControl->setCurrentIndex(0);
+        },
+    };
+    for (const std::function<void()>& paso : pasos)
+        platform::runGuarded(paso);
+    CopiaAlArrastrar = true;
+    OcultaControlesSinUso();
     PasoGiro = 0;
     Timer1->start();
     Ocupado = false;
+}
+
+void TMensurix_Wizard_Formulario::OcultaControlesSinUso() {
+    for (QWidget* control :
+         {static_cast<QWidget*>(SacaFotoButton), static_cast<QWidget*>(NumeroElementosButton),
+          static_cast<QWidget*>(TMSFNCProgressBar)})
+        control->hide();
+}
+
+void TMensurix_Wizard_Formulario::FormDestroy() {
+    Timer1->stop();
+    TemporizadorAcciones->stop();
+    platform::runGuarded([this] { GrabaConfiguracion(); });
+    Medicion.reset();
+    EstructuraCompleta.reset();
+    PilaDeshacer.clear();
+    ImagenTemporal.reset();
 }
 
 void TMensurix_Wizard_Formulario::AsignaPropietario(QWidget* window) {
@@ -133,20 +195,47 @@ void TMensurix_Wizard_Formulario::AsignaPropietario(QWidget* window) {
         setParent(window, windowFlags() | Qt::Window);
 }
 
-bool TMensurix_Wizard_Formulario::PaginaDefinicionFicheros() {
-    NombreFicheroFIE.clear();
-    const std::int32_t ficheros = viewer::get_loaded_ifc_files_count(Pid);
-    for (std::int32_t i = 0; i < ficheros; ++i)
-        NombreFicheroIFC = QString::fromUtf16(viewer::get_loaded_ifc_filename(Pid, i));
-    // The work file and the budget file box come with page 0's controls; until then no budget
-    // file is ever known.
-    NombreFicheroBC3.clear();
-    return false;
+void TMensurix_Wizard_Formulario::EjecutaProtegido(const std::function<void()>& manejador) {
+    const bool ocupado = Ocupado;
+    const int pagina = PrincipalPageControl->currentIndex();
+    const bool siguiente = !SiguienteButton->isHidden();
+    QList<std::pair<QPointer<QAbstractButton>, bool>> botones;
+    for (QAbstractButton* boton : findChildren<QAbstractButton*>())
+        botones.append({boton, boton->isEnabled()});
+    if (platform::runGuarded(manejador))
+        return;
+    Ocupado = ocupado;
+    PrincipalPageControl->setCurrentIndex(pagina);
+    SiguienteButton->setVisible(siguiente);
+    for (const auto& [boton, habilitado] : botones) {
+        if (boton)
+            boton->setEnabled(habilitado);
+    }
 }
 
 void TMensurix_Wizard_Formulario::Timer1Timer() {
     PasoGiro = (PasoGiro + 1) % 4;
     Beat->setText(QString(QChar(kSpinner[PasoGiro])));
+}
+
+void TMensurix_Wizard_Formulario::ActualizaAcciones() {
+    platform::runGuarded([this] { PrincipalActionListUpdate(UndoAction); });
+}
+
+void TMensurix_Wizard_Formulario::PrincipalActionListUpdate(QAction* accion) {
+    if (accion != nullptr && accion == UndoAction)
+        accion->setEnabled(!PilaDeshacer.empty());
+}
+
+void TMensurix_Wizard_Formulario::showEvent(QShowEvent* event) {
+    ActualizaAcciones();
+    TemporizadorAcciones->start();
+    QWidget::showEvent(event);
+}
+
+void TMensurix_Wizard_Formulario::hideEvent(QHideEvent* event) {
+    TemporizadorAcciones->stop();
+    QWidget::hideEvent(event);
 }
 
 void SetUpWizardPageControl(QTabWidget* pageControl) {

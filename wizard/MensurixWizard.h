@@ -4,12 +4,26 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
+class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QToolBar;
+class TEstructuraCompletaCasaCapitulo;
+class TImagen;
+class TMedicion;
+namespace platform {
+class FileNameEdit;
+class Grid;
+} // namespace platform
 
 // The wizard window: seven pages over a bottom bar with the spinner, the progress bar, "Anterior",
 // "Siguiente" and the version. The controls keep the names the pages and the plug-in refer to.
@@ -25,8 +39,32 @@ public:
     // never a child drawn inside the owner.
     void AsignaPropietario(QWidget* window);
 
-    // The page-0 check: true when a budget file is known.
+    // The page-0 check: finds the model file and its work file, reads the work file when there
+    // is one, and gives true when a budget file is known (from the box, or else from the work
+    // file). Enables "Recargar" by its result.
     bool PaginaDefinicionFicheros();
+    // The page-1 check: stores the three lists and boxes into the document's property-name
+    // choice; true when each level has a property or is ignored, and the work unit has one.
+    bool PaginaDefinicionCapitulos();
+    // Reads the relation grid back into the document.
+    bool PaginaRelacionCapitulos();
+    // What leaving a page forward does; true when the page may be left.
+    bool GestionaPagina(int pagina);
+    // "Siguiente" and "Anterior".
+    void AvanzaPagina();
+    void RetrocedePagina();
+    // What entering page 1, 2 or 3 forward prepares.
+    void PreparaPagina(int pagina);
+    void PreparaCapituloSubcapitulo();
+    void PreparaRelaciones();
+    void PreparaMediciones();
+    // Builds the relations from the budget file's work units and the model's code triples.
+    void Carga_BC3_IFC(const QString& ficheroBC3);
+    // The one writer of the work file. It refuses, saying so, while the work file found by the
+    // last page-0 check could not be read: writing would replace relations never seen.
+    bool GrabaFicheroFIE();
+    // Enables the undo action exactly while there is something to undo.
+    void PrincipalActionListUpdate(QAction* accion);
 
     // The bottom bar.
     QWidget* Panel1;
@@ -47,22 +85,94 @@ public:
     QWidget* TabSheet5;
     QWidget* GraficasTabSheet;
     QWidget* RejillaTabSheet;
+    // Page 2's tool bar, above its title.
+    QToolBar* BarraHerramientasRelacion;
+
+    // Page 0.
+    platform::FileNameEdit* SeleccionFicheroBC3AdvFileNameEdit;
+    QLabel* FicheroIFCLabel;
+    QLabel* NombreFicheroFIELabel;
+    QPushButton* RecargarButton;
+    QPushButton* SacaFotoButton;
+    QPushButton* NumeroElementosButton;
+
+    // Page 1.
+    QComboBox* CapituloComboBox;
+    QComboBox* SubCapituloComboBox;
+    QComboBox* UnidadObraComboBox;
+    QCheckBox* IgnorarCapituloCheckBox;
+    QCheckBox* IgnorarSubCapituloCheckBox;
+    QCheckBox* IgnorarUnidadObraCheckBox;
 
     QTimer* Timer1;
+    // Runs the actions' update while the wizard is shown.
+    QTimer* TemporizadorAcciones;
+
+    // Page 2 (relation grid), page 3's grid, the layout file
+    enum class TModoRejilla { Casar = 0, Mediciones = 1 };
+    platform::Grid* Rejilla_Casar = nullptr;
+    platform::Grid* Rejilla_Mediciones = nullptr;
+    QAction* UndoAction = nullptr;
+    void CargaCabeceras(platform::Grid* rejilla, TModoRejilla modo);
+    void Pasa_TodosCasaCapitulo_Rejilla(platform::Grid* rejilla, TModoRejilla modo);
+    void Pasa_Rejilla_TodosCasaCapitulo();
+    void GestionarBotonesCasarDatos();
+    void Pasa_TodosCasaCapitulo_Rejilla_Mediciones(platform::Grid* rejilla);
+    void Pasa_Rejilla_Mediciones_TodosCasaCapitulo();
+    void LeeConfiguracion();
+    void GrabaConfiguracion();
+
+    // What the pages work on; the wizard owns all of it.
+    std::unique_ptr<TEstructuraCompletaCasaCapitulo> EstructuraCompleta;
+    std::unique_ptr<TMedicion> Medicion;
+    // Whole copies of the document for undo, the newest last.
+    std::vector<std::unique_ptr<TEstructuraCompletaCasaCapitulo>> PilaDeshacer;
+    // The grid cell that the pop-up menu and a row drag act on.
+    int ColumnaPulsada = 0;
+    int FilaPulsada = 0;
+    // Lets only the first start of a drag push an undo copy.
+    bool CopiaAlArrastrar = false;
+    // Where a screenshot is taken before it becomes a photo.
+    std::unique_ptr<TImagen> ImagenTemporal;
+    // Set while the wizard sets itself up and while a long operation runs, so that another
+    // does not start inside it.
+    bool Ocupado = false;
 
 private:
     void CreaMarco();
     void CreaPaginas();
     QWidget* CreaPagina(const QString& titulo);
+    void CreaBarraRelacion();
+    void CreaPaginaFicheros();
+    void CreaPaginaParametros();
     void FormCreate();
+    void FormDestroy();
+    void OcultaControlesSinUso();
+
+    // Runs a handler so that no error leaves it: the error is shown, and the busy flag, the
+    // page, "Siguiente" and the enabled buttons are as they were before the handler.
+    void EjecutaProtegido(const std::function<void()>& manejador);
+    void SiguienteButtonClick();
+    void AnteriorButtonClick();
+    void SeleccionFicheroBC3AdvFileNameEditChange();
+    void RecargarButtonClick();
     void Timer1Timer();
+    void ActualizaAcciones();
+
+    void LeeFicheroTrabajo(const QString& fichero);
+    bool BorraFicheroTrabajo();
+    bool DaFicheroBC3();
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     viewer::PluginHandle Pid = nullptr;
     QString NombreFicheroFIE;
     QString NombreFicheroBC3;
     QString NombreFicheroIFC;
+    // The work file that the last page-0 check found but could not read; empty otherwise.
+    QString FicheroFIEIlegible;
     int PasoGiro = 0;
-    bool Ocupado = false;
 };
 
 // Hides the tabs of a page control, leaving its first page active: only the wizard's own
