@@ -3,6 +3,7 @@
 #include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
 #include "budget/Mensajes.h"
+#include "platform/Grid.h"
 #include "platform/MessageService.h"
 #include "platform/StringList.h"
 #include "viewer/ConsultasArbol.h"
@@ -32,14 +33,6 @@ void TomaImporteTotal(const TMedicion& medicion, TEstructuraCompletaCasaCapitulo
 
 } // namespace
 
-void TMensurix_Wizard_Formulario::SiguienteButtonClick() {
-    EjecutaProtegido([this] { AvanzaPagina(); });
-}
-
-void TMensurix_Wizard_Formulario::AnteriorButtonClick() {
-    EjecutaProtegido([this] { RetrocedePagina(); });
-}
-
 void TMensurix_Wizard_Formulario::AvanzaPagina() {
     const int pagina = PrincipalPageControl->currentIndex();
     if (!GestionaPagina(pagina) || pagina >= PrincipalPageControl->count() - 1)
@@ -58,7 +51,7 @@ bool TMensurix_Wizard_Formulario::GestionaPagina(int pagina) {
         return PaginaRelacionCapitulos();
     case PaginaMediciones:
         Pasa_Rejilla_Mediciones_TodosCasaCapitulo();
-        Pasa_TodosCasaCapitulo_Rejilla(Rejilla_Casar, TModoRejilla::Casar);
+        Pasa_TodosCasaCapitulo_Rejilla(*Rejilla_Casar, TModoRejilla::Casar);
         SiguienteButton->hide();
         return true;
     default:
@@ -101,7 +94,7 @@ void TMensurix_Wizard_Formulario::RetrocedePagina() {
         SiguienteButton->show();
     } else if (destino == PaginaRelaciones) {
         Pasa_Rejilla_Mediciones_TodosCasaCapitulo();
-        Pasa_TodosCasaCapitulo_Rejilla(Rejilla_Casar, TModoRejilla::Casar);
+        Pasa_TodosCasaCapitulo_Rejilla(*Rejilla_Casar, TModoRejilla::Casar);
         GestionarBotonesCasarDatos();
     }
 }
@@ -113,7 +106,7 @@ void TMensurix_Wizard_Formulario::PreparaRelaciones() {
     if (construye) {
         Carga_BC3_IFC(NombreFicheroBC3);
     } else {
-        Pasa_TodosCasaCapitulo_Rejilla(Rejilla_Casar, TModoRejilla::Casar);
+        Pasa_TodosCasaCapitulo_Rejilla(*Rejilla_Casar, TModoRejilla::Casar);
         GestionarBotonesCasarDatos();
     }
     if (!QFileInfo(NombreFicheroBC3).isFile())
@@ -138,25 +131,31 @@ void TMensurix_Wizard_Formulario::Carga_BC3_IFC(const QString& ficheroBC3) {
     ExtraeInformacionCapitulos(Pid, EstructuraCompleta->NombresPropiedades, lineasIFC);
     EstructuraCompleta->TodosCasaCapitulo.ImportaTXT(lineasBC3.lines(), lineasIFC.lines(),
                                                      EstructuraCompleta->NombresPropiedades);
-    Pasa_TodosCasaCapitulo_Rejilla(Rejilla_Casar, TModoRejilla::Casar);
+    Pasa_TodosCasaCapitulo_Rejilla(*Rejilla_Casar, TModoRejilla::Casar);
     GestionarBotonesCasarDatos();
 }
 
+// Page 3 compares quantities, so it lists only the relations that have both sides.
 void TMensurix_Wizard_Formulario::PreparaMediciones() {
-    Pasa_TodosCasaCapitulo_Rejilla_Mediciones(Rejilla_Mediciones);
+    platform::Grid& rejilla = *Rejilla_Mediciones;
+    Pasa_TodosCasaCapitulo_Rejilla_Mediciones(rejilla);
+    platform::GridUpdate actualizacion(rejilla);
+    rejilla.showAllRows();
+    for (int fila = rejilla.rowCount() - 1; fila >= 1; --fila) {
+        if (rejilla.cell(ColBC3, fila).isEmpty() || rejilla.cell(ColIFC, fila).isEmpty())
+            rejilla.hideRow(fila);
+    }
 }
 
 // The property-name choice is emptied with the relations, so the building that follows makes
 // none: they are built again when page 2 is next entered from page 1.
 void TMensurix_Wizard_Formulario::RecargarButtonClick() {
-    EjecutaProtegido([this] {
-        if (!platform::messages().askYesNo(
-                QStringLiteral("Seguro que quiere recargar todo. Se perderán todos los datos")))
-            return;
-        if (!BorraFicheroTrabajo())
-            return;
-        EstructuraCompleta->Nulo();
-        Carga_BC3_IFC(NombreFicheroBC3);
-        ApplicationMessageBox(QByteArrayLiteral("Datos borrados"), QByteArray(), 0);
-    });
+    if (!platform::messages().askYesNo(
+            QStringLiteral("Seguro que quiere recargar todo. Se perderán todos los datos")))
+        return;
+    if (!BorraFicheroTrabajo())
+        return;
+    EstructuraCompleta->Nulo();
+    Carga_BC3_IFC(NombreFicheroBC3);
+    ApplicationMessageBox(QByteArrayLiteral("Datos borrados"), QByteArray(), 0);
 }

@@ -2,8 +2,10 @@
 
 #include "budget/Medicion.h"
 #include "platform/ErrorBoundary.h"
+#include "platform/Grid.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/Imagen.h"
+#include "wizard/Protegido.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,8 +75,10 @@ void TMensurix_Wizard_Formulario::CreaMarco() {
     SiguienteButton = new QPushButton(QStringLiteral("Siguiente"), Panel1);
     AnteriorButton->setFixedSize(75, 25);
     SiguienteButton->setFixedSize(75, 25);
-    connect(AnteriorButton, &QPushButton::clicked, this, &TMensurix_Wizard_Formulario::AnteriorButtonClick);
-    connect(SiguienteButton, &QPushButton::clicked, this, &TMensurix_Wizard_Formulario::SiguienteButtonClick);
+    connect(AnteriorButton, &QPushButton::clicked, this,
+            Protegido(this, &TMensurix_Wizard_Formulario::RetrocedePagina));
+    connect(SiguienteButton, &QPushButton::clicked, this,
+            Protegido(this, &TMensurix_Wizard_Formulario::AvanzaPagina));
     VersionLabel = new QLabel(Panel1);
 
     auto* barLayout = new QHBoxLayout(Panel1);
@@ -95,10 +99,6 @@ void TMensurix_Wizard_Formulario::CreaMarco() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TMensurix_Wizard_Formulario::Timer1Timer);
-    // Whatever changes the undo stack, the undo button follows within a moment.
-    TemporizadorAcciones = new QTimer(this);
-    TemporizadorAcciones->setInterval(250);
-    connect(TemporizadorAcciones, &QTimer::timeout, this, &TMensurix_Wizard_Formulario::ActualizaAcciones);
 }
 
 void TMensurix_Wizard_Formulario::CreaPaginas() {
@@ -109,9 +109,11 @@ void TMensurix_Wizard_Formulario::CreaPaginas() {
     TabSheet5 = CreaPagina(QStringLiteral("Informes ..."));
     GraficasTabSheet = CreaPagina(QStringLiteral("Gráficas ..."));
     RejillaTabSheet = CreaPagina(QString());
-    CreaBarraRelacion();
     CreaPaginaFicheros();
     CreaPaginaParametros();
+    CreaPaginaRelaciones();
+    CreaPaginaMediciones();
+    CreaRejillaInformes();
 }
 
 // A page with its title centred in a bar across the top (none when the title is empty). The
@@ -137,12 +139,6 @@ QWidget* TMensurix_Wizard_Formulario::CreaPagina(const QString& titulo) {
     return page;
 }
 
-void TMensurix_Wizard_Formulario::CreaBarraRelacion() {
-    BarraHerramientasRelacion = new QToolBar(TabSheet3);
-    BarraHerramientasRelacion->setFixedHeight(kBarHeight);
-    qobject_cast<QBoxLayout*>(TabSheet3->layout())->insertWidget(0, BarraHerramientasRelacion);
-}
-
 // Each step runs even when an earlier one failed: the wizard must come up whatever the viewer
 // or the files hold.
 void TMensurix_Wizard_Formulario::FormCreate() {
@@ -153,9 +149,11 @@ void TMensurix_Wizard_Formulario::FormCreate() {
     ImagenTemporal = std::make_unique<TImagen>();
     const std::function<void()> pasos[] = {
         [this] {
-            CargaCabeceras(Rejilla_Casar, TModoRejilla::Casar);
-            CargaCabeceras(Rejilla_Mediciones, TModoRejilla::Mediciones);
+            CargaCabeceras(*Rejilla_Casar, TModoRejilla::Casar);
+            CargaCabeceras(*Rejilla_Mediciones, TModoRejilla::Mediciones);
         },
+        [this] { CargaCabecerasMedidas(); },
+        [this] { PrincipalActionListUpdate(UndoAction); },
         [this] { PaginaDefinicionFicheros(); },
         [this] { LeeConfiguracion(); },
         [this] {
@@ -165,23 +163,23 @@ void TMensurix_Wizard_Formulario::FormCreate() {
     };
     for (const std::function<void()>& paso : pasos)
         platform::runGuarded(paso);
-    CopiaAlArrastrar = true;
     OcultaControlesSinUso();
     PasoGiro = 0;
     Timer1->start();
     Ocupado = false;
 }
 
+// The measurement-lines panel, the developer's buttons and those of features kept out of the
+// wizard stay out of sight; the progress bar shows only while measurements reload.
 void TMensurix_Wizard_Formulario::OcultaControlesSinUso() {
-    for (QWidget* control :
-         {static_cast<QWidget*>(SacaFotoButton), static_cast<QWidget*>(NumeroElementosButton),
-          static_cast<QWidget*>(TMSFNCProgressBar)})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             PanelMedidas, SacaFotoButton, NumeroElementosButton, ImportaTXTButton, ImportaButtonButton,
+             ExportaButton, TMSFNCProgressBar})
         control->hide();
 }
 
 void TMensurix_Wizard_Formulario::FormDestroy() {
     Timer1->stop();
-    TemporizadorAcciones->stop();
     platform::runGuarded([this] { GrabaConfiguracion(); });
     Medicion.reset();
     EstructuraCompleta.reset();
@@ -218,24 +216,9 @@ void TMensurix_Wizard_Formulario::Timer1Timer() {
     Beat->setText(QString(QChar(kSpinner[PasoGiro])));
 }
 
-void TMensurix_Wizard_Formulario::ActualizaAcciones() {
-    platform::runGuarded([this] { PrincipalActionListUpdate(UndoAction); });
-}
-
 void TMensurix_Wizard_Formulario::PrincipalActionListUpdate(QAction* accion) {
     if (accion != nullptr && accion == UndoAction)
         accion->setEnabled(!PilaDeshacer.empty());
-}
-
-void TMensurix_Wizard_Formulario::showEvent(QShowEvent* event) {
-    ActualizaAcciones();
-    TemporizadorAcciones->start();
-    QWidget::showEvent(event);
-}
-
-void TMensurix_Wizard_Formulario::hideEvent(QHideEvent* event) {
-    TemporizadorAcciones->stop();
-    QWidget::hideEvent(event);
 }
 
 void SetUpWizardPageControl(QTabWidget* pageControl) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "viewer/ViewerApi.h"
+#include "wizard/ColumnasRejilla.h"
+#include "wizard/EstructuraCompletaCasaCapitulo.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,17 +14,20 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTimer;
 class QToolBar;
-class TEstructuraCompletaCasaCapitulo;
 class TImagen;
 class TMedicion;
 namespace platform {
 class FileNameEdit;
 class Grid;
+class KeyValueFile;
+class RadioGroup;
 } // namespace platform
 
 // The wizard window: seven pages over a bottom bar with the spinner, the progress bar, "Anterior",
@@ -63,8 +68,12 @@ public:
     // The one writer of the work file. It refuses, saying so, while the work file found by the
     // last page-0 check could not be read: writing would replace relations never seen.
     bool GrabaFicheroFIE();
-    // Enables the undo action exactly while there is something to undo.
+    // Enables the undo action exactly while there is something to undo; run whenever the undo
+    // stack changes.
     void PrincipalActionListUpdate(QAction* accion);
+    // Runs a handler so that no error leaves it: the error is shown, and the busy flag, the
+    // page, "Siguiente" and the enabled buttons are as they were before the handler.
+    void EjecutaProtegido(const std::function<void()>& manejador);
 
     // The bottom bar.
     QWidget* Panel1;
@@ -85,8 +94,6 @@ public:
     QWidget* TabSheet5;
     QWidget* GraficasTabSheet;
     QWidget* RejillaTabSheet;
-    // Page 2's tool bar, above its title.
-    QToolBar* BarraHerramientasRelacion;
 
     // Page 0.
     platform::FileNameEdit* SeleccionFicheroBC3AdvFileNameEdit;
@@ -105,33 +112,59 @@ public:
     QCheckBox* IgnorarUnidadObraCheckBox;
 
     QTimer* Timer1;
-    // Runs the actions' update while the wizard is shown.
-    QTimer* TemporizadorAcciones;
 
     // Page 2 (relation grid), page 3's grid, the layout file
-    enum class TModoRejilla { Casar = 0, Mediciones = 1 };
-    platform::Grid* Rejilla_Casar = nullptr;
-    platform::Grid* Rejilla_Mediciones = nullptr;
-    QAction* UndoAction = nullptr;
-    void CargaCabeceras(platform::Grid* rejilla, TModoRejilla modo);
-    void Pasa_TodosCasaCapitulo_Rejilla(platform::Grid* rejilla, TModoRejilla modo);
+    // Header row of the shared columns, and the widths and editors of the mode.
+    void CargaCabeceras(platform::Grid& rejilla, TModoRejilla modo);
+    // Fills the grid with every relation, in list order; no row is hidden after.
+    void Pasa_TodosCasaCapitulo_Rejilla(platform::Grid& rejilla, TModoRejilla modo);
+    // Rebuilds the relation list from the relation grid, then applies the row filter.
     void Pasa_Rejilla_TodosCasaCapitulo();
+    // The row filter of "Ver" and "Ocultar anulados" on the relation grid.
     void GestionarBotonesCasarDatos();
-    void Pasa_TodosCasaCapitulo_Rejilla_Mediciones(platform::Grid* rejilla);
+    // Fills the measurement grid with the relations that are not annulled.
+    void Pasa_TodosCasaCapitulo_Rejilla_Mediciones(platform::Grid& rejilla);
+    // Copies the measurement grid's shown rows into their relations.
     void Pasa_Rejilla_Mediciones_TodosCasaCapitulo();
+    // Pushes a copy of the relation document onto the undo stack; gives the stack's size.
+    int AlmacenaTemporal();
+    // Puts back the newest copy of the undo stack and fills the relation grid with it.
+    void UndoActionExecute();
+
+    // "rejilla.cfg" in the user's temporary folder: the column layouts of the three grids.
+    QString NombreConfiguracion() const;
+    std::unique_ptr<platform::KeyValueFile> OpenIniFileInstance() const;
     void LeeConfiguracion();
     void GrabaConfiguracion();
+
+    QToolBar* ToolBar1;
+    QAction* UndoAction;
+    platform::Grid* Rejilla_Casar;
+    QMenu* RejillaPopupMenu;
+    QWidget* PanelCasar;
+    platform::RadioGroup* CapitulosRadioGroup;
+    QCheckBox* OcultarAnuladosCheckBox;
+    QCheckBox* AnularDesanularTodosCheckBox;
+    QPushButton* ImportaTXTButton;
+    QPushButton* ImportaButtonButton;
+    QPushButton* ExportaButton;
+
+    QSplitter* MedidasSplitter;
+    platform::Grid* Rejilla_Mediciones;
+    QWidget* PanelMedidas;
+    platform::Grid* MedidasGrid;
+    QWidget* PanelMediciones;
+    QPushButton* RecargarMedicionesButton;
+    QCheckBox* SemitransparenciaCheckBox;
+    QPushButton* GrabarButton;
+
+    platform::Grid* RejillaInformes;
 
     // What the pages work on; the wizard owns all of it.
     std::unique_ptr<TEstructuraCompletaCasaCapitulo> EstructuraCompleta;
     std::unique_ptr<TMedicion> Medicion;
     // Whole copies of the document for undo, the newest last.
     std::vector<std::unique_ptr<TEstructuraCompletaCasaCapitulo>> PilaDeshacer;
-    // The grid cell that the pop-up menu and a row drag act on.
-    int ColumnaPulsada = 0;
-    int FilaPulsada = 0;
-    // Lets only the first start of a drag push an undo copy.
-    bool CopiaAlArrastrar = false;
     // Where a screenshot is taken before it becomes a photo.
     std::unique_ptr<TImagen> ImagenTemporal;
     // Set while the wizard sets itself up and while a long operation runs, so that another
@@ -142,29 +175,19 @@ private:
     void CreaMarco();
     void CreaPaginas();
     QWidget* CreaPagina(const QString& titulo);
-    void CreaBarraRelacion();
     void CreaPaginaFicheros();
     void CreaPaginaParametros();
     void FormCreate();
     void FormDestroy();
     void OcultaControlesSinUso();
 
-    // Runs a handler so that no error leaves it: the error is shown, and the busy flag, the
-    // page, "Siguiente" and the enabled buttons are as they were before the handler.
-    void EjecutaProtegido(const std::function<void()>& manejador);
-    void SiguienteButtonClick();
-    void AnteriorButtonClick();
     void SeleccionFicheroBC3AdvFileNameEditChange();
     void RecargarButtonClick();
     void Timer1Timer();
-    void ActualizaAcciones();
 
     void LeeFicheroTrabajo(const QString& fichero);
     bool BorraFicheroTrabajo();
     bool DaFicheroBC3();
-
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
     viewer::PluginHandle Pid = nullptr;
     QString NombreFicheroFIE;
@@ -173,6 +196,28 @@ private:
     // The work file that the last page-0 check found but could not read; empty otherwise.
     QString FicheroFIEIlegible;
     int PasoGiro = 0;
+
+    // Pages 2, 3 and 6.
+    void CreaPaginaRelaciones();
+    void CreaBarraRelaciones();
+    void CreaPaginaMediciones();
+    void CreaRejillaInformes();
+    void CargaCabecerasMedidas();
+    // The relation that a row shows, or none when the list no longer has it.
+    TCasaCapitulo* DaCasaFila(const platform::Grid& rejilla, int fila) const;
+
+    void Rejilla_CasarCellClick(int columna, int fila);
+    void RejillaPopupMenuPopup();
+    void PopUpClick(int filaCandidata);
+    void Rejilla_CasarRowDragged(int filaOrigen, int filaDestino);
+    void AnularDesanularTodosCheckBoxClick();
+    void ImportaTXTButtonClick();
+    void ImportaButtonButtonClick();
+    void ExportaButtonClick();
+
+    // The cell that the pop-up menu and a row drag act on: set by every press on a cell.
+    int UltimaColumna = 0;
+    int UltimaFila = 0;
 };
 
 // Hides the tabs of a page control, leaving its first page active: only the wizard's own

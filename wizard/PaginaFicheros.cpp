@@ -6,6 +6,7 @@
 #include "viewer/ViewerFunctions.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/MensurixWizard.h"
+#include "wizard/Protegido.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,7 @@ void TMensurix_Wizard_Formulario::CreaPaginaFicheros() {
     SeleccionFicheroBC3AdvFileNameEdit->setFilter(QStringLiteral("Archivos BC3|*.BC3"));
     SeleccionFicheroBC3AdvFileNameEdit->setDefaultExtension(QStringLiteral("BC3"));
     connect(SeleccionFicheroBC3AdvFileNameEdit, &platform::FileNameEdit::changed, this,
-            &TMensurix_Wizard_Formulario::SeleccionFicheroBC3AdvFileNameEditChange);
+            Protegido(this, &TMensurix_Wizard_Formulario::SeleccionFicheroBC3AdvFileNameEditChange));
 
     CreaEtiqueta(QStringLiteral("Fichero IFC"), TabSheet1, 128, 200);
     FicheroIFCLabel = CreaEtiquetaRuta(TabSheet1, 200);
@@ -69,7 +70,8 @@ void TMensurix_Wizard_Formulario::CreaPaginaFicheros() {
     RecargarButton = new QPushButton(QStringLiteral("Recargar"), TabSheet1);
     RecargarButton->setGeometry(128, 286, 121, 25);
     RecargarButton->setEnabled(false);
-    connect(RecargarButton, &QPushButton::clicked, this, &TMensurix_Wizard_Formulario::RecargarButtonClick);
+    connect(RecargarButton, &QPushButton::clicked, this,
+            Protegido(this, &TMensurix_Wizard_Formulario::RecargarButtonClick));
 
     SacaFotoButton = new QPushButton(QStringLiteral("Saca foto"), TabSheet1);
     SacaFotoButton->move(128, 344);
@@ -97,7 +99,7 @@ void TMensurix_Wizard_Formulario::CreaPaginaParametros() {
 }
 
 void TMensurix_Wizard_Formulario::SeleccionFicheroBC3AdvFileNameEditChange() {
-    EjecutaProtegido([this] { PaginaDefinicionFicheros(); });
+    PaginaDefinicionFicheros();
 }
 
 bool TMensurix_Wizard_Formulario::PaginaDefinicionFicheros() {

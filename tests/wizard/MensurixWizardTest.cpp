@@ -1,6 +1,7 @@
 #include "wizard/MensurixWizard.h"
 
 #include "host/testviewer/TestViewer.h"
+#include "platform/Grid.h"
 #include "platform/RecordingMessageService.h"
 #include "tests/support/QtPrinters.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
@@ -79,8 +80,19 @@ TEST(MensurixWizard, EveryTitleStandsCentredInABarAcrossTheTopOfItsPage) {
         EXPECT_EQ(title->font().pixelSize(), 15) << page;
         EXPECT_EQ(title->alignment(), Qt::AlignCenter) << page;
     }
-    EXPECT_EQ(wizard.BarraHerramientasRelacion->geometry(), QRect(0, 0, wizard.TabSheet3->width(), 41));
+    EXPECT_EQ(wizard.ToolBar1->geometry(), QRect(0, 0, wizard.TabSheet3->width(), 41));
     EXPECT_TRUE(wizard.RejillaTabSheet->findChildren<QLabel*>().isEmpty());
+    // The grids fill their pages from right under the title to the bottom bar, if any.
+    const auto top = [](const QWidget* control, const QWidget* page) {
+        return control->mapTo(page, QPoint()).y();
+    };
+    EXPECT_EQ(top(wizard.Rejilla_Casar, wizard.TabSheet3), 82);
+    EXPECT_EQ(top(wizard.PanelCasar, wizard.TabSheet3) + wizard.PanelCasar->height(),
+              wizard.TabSheet3->height());
+    EXPECT_EQ(top(wizard.Rejilla_Mediciones, wizard.TabSheet4), 41);
+    EXPECT_EQ(top(wizard.PanelMediciones, wizard.TabSheet4) + wizard.PanelMediciones->height(),
+              wizard.TabSheet4->height());
+    EXPECT_EQ(wizard.RejillaInformes->geometry(), wizard.RejillaTabSheet->rect());
 }
 
 // Whatever fails while the wizard is created is shown, and the wizard is built all the same.
@@ -102,7 +114,8 @@ TEST(MensurixWizard, CreationFinishesWhenTheViewerFails) {
     EXPECT_TRUE(wizard.TMSFNCProgressBar->isHidden());
     EXPECT_TRUE(wizard.SacaFotoButton->isHidden());
     EXPECT_TRUE(wizard.Timer1->isActive());
-    EXPECT_TRUE(wizard.CopiaAlArrastrar);
+    EXPECT_TRUE(wizard.PanelMedidas->isHidden());
+    EXPECT_TRUE(wizard.ExportaButton->isHidden());
     ASSERT_NE(wizard.EstructuraCompleta, nullptr);
     EXPECT_FALSE(wizard.PaginaDefinicionFicheros());
 }

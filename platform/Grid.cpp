@@ -1,0 +1,387 @@
+#include "platform/Grid.h"
+
+#include "platform/ColumnLayout.h"
+#include "platform/GridDelegate.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace platform {
+namespace {
+
+enum Role : int {
+    KeptValueRole = Qt::UserRole,
+    KeptTextRole,
+    ReferenceRole,
+};
+
+} // namespace
+
+Grid::Grid(int columns, QWidget* parent) : QWidget(parent), table_(new QTableWidget(0, columns, this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    table_->verticalHeader()->hide();
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed);
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    table_->viewport()->installEventFilter(this);
+    clearHeaderTexts();
+
+    auto* delegate = new GridDelegate(*this, table_);
+    table_->setItemDelegate(delegate);
+    connect(delegate, &GridDelegate::cellEdited, this, &Grid::cellEdited);
+    connect(table_, &QTableWidget::customContextMenuRequested, this, &Grid::openContextMenu);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column >= 0)
+            Q_EMIT cellSelected(column, row + 1);
+    });
+    QHeaderView* header = table_->horizontalHeader();
+    header->setMinimumSectionSize(0);
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { onUserResize(column, width); });
+}
+
+// The table and its delegate ask the grid for its rules until they go: they must go first, and
+// tell no one on their way out.
+Grid::~Grid() {
+    blockSignals(true);
+    table_->viewport()->removeEventFilter(this);
+    delete table_;
+}
+
+int Grid::columnCount() const {
+    return table_->columnCount();
+}
+
+int Grid::rowCount() const {
+    return table_->rowCount() + 1;
+}
+
+void Grid::setRowCount(int rows) {
+    table_->setRowCount(std::max(rows - 1, 0));
+}
+
+int Grid::shownRowCount() const {
+    int shown = 1;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        shown += table_->isRowHidden(row) ? 0 : 1;
+    return shown;
+}
+
+int Grid::storedRow(int shownRow) const {
+    if (shownRow == 0)
+        return 0;
+    int shown = 0;
+    for (int row = 0; row < table_->rowCount() && shownRow > 0; ++row) {
+        if (!table_->isRowHidden(row) && ++shown == shownRow)
+            return row + 1;
+    }
+    return -1;
+}
+
+QTableWidgetItem* Grid::item(int column, int row) const {
+    if (row == 0)
+        return table_->horizontalHeaderItem(column);
+    return table_->item(row - 1, column);
+}
+
+QTableWidgetItem* Grid::itemToWrite(int column, int row) {
+    QTableWidgetItem* found = item(column, row);
+    if (found != nullptr || row <= 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return found;
+    auto* made = new QTableWidgetItem();
+    table_->setItem(row - 1, column, made);
+    return made;
+}
+
+QString Grid::cell(int column, int row) const {
+    const QTableWidgetItem* found = item(column, row);
+    return found != nullptr ? found->text() : QString();
+}
+
+void Grid::setCell(int column, int row, const QString& text) {
+    if (QTableWidgetItem* target = itemToWrite(column, row))
+        target->setText(text);
+}
+
+void Grid::setNumber(int column, int row, double value, const QString& text) {
+    if (QTableWidgetItem* target = itemToWrite(column, row)) {
+        target->setText(text);
+        target->setData(KeptValueRole, value);
+        target->setData(KeptTextRole, text);
+    }
+}
+
+std::optional<double> Grid::keptNumber(int column, int row) const {
+    const QTableWidgetItem* found = item(column, row);
+    if (found == nullptr || !found->data(KeptValueRole).isValid() ||
+        found->data(KeptTextRole).toString() != found->text())
+        return std::nullopt;
+    return found->data(KeptValueRole).toDouble();
+}
+
+bool Grid::checked(int column, int row) const {
+    const QTableWidgetItem* found = item(column, row);
+    return found != nullptr && found->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void Grid::setChecked(int column, int row, bool checked) {
+    if (QTableWidgetItem* target = itemToWrite(column, row))
+        target->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+std::optional<int> Grid::reference(int row) const {
+    const QTableWidgetItem* found = row > 0 ? item(0, row) : nullptr;
+    if (found == nullptr || !found->data(ReferenceRole).isValid())
+        return std::nullopt;
+    return found->data(ReferenceRole).toInt();
+}
+
+void Grid::setReference(int row, int reference) {
+    if (QTableWidgetItem* target = row > 0 ? itemToWrite(0, row) : nullptr)
+        target->setData(ReferenceRole, reference);
+}
+
+void Grid::addCellButton(int column, int row, const QString& text, QSize size) {
+    if (row <= 0 || row >= rowCount())
+        return;
+    auto* holder = new QWidget();
+    auto* button = new QPushButton(text, holder);
+    button->setFixedSize(size);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(button, 0, Qt::AlignCenter);
+    connect(button, &QPushButton::clicked, this,
+            [this, column, row] { Q_EMIT cellButtonClicked(column, row); });
+    table_->setCellWidget(row - 1, column, holder);
+}
+
+bool Grid::hasCellButton(int column, int row) const {
+    return row > 0 && table_->cellWidget(row - 1, column) != nullptr;
+}
+
+void Grid::clear() {
+    // Dropping the rows drops their items and buttons with them.
+    const int rows = table_->rowCount();
+    table_->setRowCount(0);
+    table_->setRowCount(rows);
+    clearHeaderTexts();
+    hiddenList_.clear();
+}
+
+void Grid::clearHeaderTexts() {
+    for (int column = 0; column < table_->columnCount(); ++column)
+        table_->setHorizontalHeaderItem(column, new QTableWidgetItem());
+}
+
+void Grid::hideRow(int row) {
+    if (row <= 0 || row >= rowCount())
+        return;
+    table_->setRowHidden(row - 1, true);
+    hiddenList_.insert(row);
+}
+
+void Grid::showAllRows() {
+    for (int row = 0; row < table_->rowCount(); ++row)
+        table_->setRowHidden(row, false);
+}
+
+bool Grid::isRowHidden(int row) const {
+    return row > 0 && table_->isRowHidden(row - 1);
+}
+
+bool Grid::inHiddenList(int row) const {
+    return hiddenList_.contains(row);
+}
+
+void Grid::beginUpdate() {
+    if (updates_++ > 0)
+        return;
+    table_->setUpdatesEnabled(false);
+    signalsWereBlocked_ = blockSignals(true);
+}
+
+void Grid::endUpdate() {
+    if (updates_ == 0 || --updates_ > 0)
+        return;
+    blockSignals(signalsWereBlocked_);
+    table_->setUpdatesEnabled(true);
+}
+
+int Grid::columnWidth(int column) const {
+    return table_->columnWidth(column);
+}
+
+void Grid::setColumnWidth(int column, int width) {
+    settingWidths_ = true;
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(column, width == 0 ? QHeaderView::Fixed : QHeaderView::Interactive);
+    header->resizeSection(column, width);
+    settingWidths_ = false;
+}
+
+void Grid::setMinimumUserWidth(int width) {
+    minimumUserWidth_ = width;
+}
+
+void Grid::onUserResize(int column, int width) {
+    if (!settingWidths_ && width < minimumUserWidth_)
+        setColumnWidth(column, minimumUserWidth_);
+}
+
+QString Grid::columnLayout() const {
+    const QHeaderView* header = table_->horizontalHeader();
+    ColumnLayout layout;
+    for (int column = 0; column < columnCount(); ++column) {
+        layout.widths.append(header->sectionSize(column));
+        layout.order.append(header->logicalIndex(column));
+        layout.shown.append(!header->isSectionHidden(column));
+    }
+    return formatColumnLayout(layout);
+}
+
+bool Grid::applyColumnLayout(const QString& text) {
+    const std::optional<ColumnLayout> layout = parseColumnLayout(text, columnCount());
+    if (!layout)
+        return false;
+    QHeaderView* header = table_->horizontalHeader();
+    for (int place = 0; place < columnCount(); ++place)
+        header->moveSection(header->visualIndex(layout->order[place]), place);
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnWidth(column, layout->widths[column]);
+    return true;
+}
+
+void Grid::setCellClassRule(std::function<CellClass(int, int)> rule) {
+    cellClassRule_ = std::move(rule);
+}
+
+void Grid::setAlignmentRule(std::function<Qt::Alignment(int, int)> rule) {
+    alignmentRule_ = std::move(rule);
+}
+
+void Grid::setReadOnlyRule(std::function<bool(int, int)> rule) {
+    readOnlyRule_ = std::move(rule);
+}
+
+void Grid::setColumnDropDown(int column, const QStringList& items) {
+    if (items.isEmpty())
+        dropDowns_.remove(column);
+    else
+        dropDowns_.insert(column, items);
+}
+
+CellClass Grid::cellClass(int column, int row) const {
+    return cellClassRule_ ? cellClassRule_(column, row) : CellClass::Text;
+}
+
+Qt::Alignment Grid::cellAlignment(int column, int row) const {
+    return alignmentRule_ ? alignmentRule_(column, row) : Qt::Alignment();
+}
+
+bool Grid::isReadOnly(int column, int row) const {
+    return readOnlyRule_ && readOnlyRule_(column, row);
+}
+
+QStringList Grid::dropDownItems(int column) const {
+    return dropDowns_.value(column);
+}
+
+void Grid::setRowDragEnabled(bool enabled) {
+    rowDragEnabled_ = enabled;
+}
+
+void Grid::setContextMenu(QMenu* menu) {
+    contextMenu_ = menu;
+}
+
+void Grid::openContextMenu(QPoint position) {
+    if (contextMenu_ != nullptr && rowAt(position) > 0 && table_->columnAt(position.x()) >= 0)
+        contextMenu_->popup(table_->viewport()->mapToGlobal(position));
+}
+
+QWidget* Grid::cellArea() const {
+    return table_->viewport();
+}
+
+QHeaderView* Grid::columnHeader() const {
+    return table_->horizontalHeader();
+}
+
+QRect Grid::cellRect(int column, int row) const {
+    if (row <= 0 || row >= rowCount() || isRowHidden(row))
+        return {};
+    return table_->visualRect(table_->model()->index(row - 1, column));
+}
+
+int Grid::rowAt(QPoint position) const {
+    if (!table_->viewport()->rect().contains(position))
+        return -1;
+    const int row = table_->rowAt(position.y());
+    return row < 0 ? -1 : row + 1;
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != table_->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        onMousePress(mouse->position().toPoint(), mouse->button());
+        return false;
+    }
+    case QEvent::MouseMove:
+        return onMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            onMouseRelease(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Grid::onMousePress(QPoint position, Qt::MouseButton button) {
+    const int row = rowAt(position);
+    const int column = table_->columnAt(position.x());
+    if (row <= 0 || column < 0)
+        return;
+    Q_EMIT cellClicked(column, row);
+    if (button == Qt::LeftButton) {
+        // The click handler may switch dragging on or off for this very press.
+        pressedRow_ = rowDragEnabled_ ? row : 0;
+        pressedAt_ = position;
+        dragging_ = false;
+    }
+}
+
+bool Grid::onMouseMove(QPoint position) {
+    if (pressedRow_ <= 0)
+        return false;
+    if (!dragging_ && (position - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        dragging_ = true;
+        table_->viewport()->setCursor(Qt::DragMoveCursor);
+    }
+    // While a row is dragged the table must not select the cells under the mouse.
+    return dragging_;
+}
+
+void Grid::onMouseRelease(QPoint position) {
+    const int fromRow = pressedRow_;
+    const bool dropped = dragging_;
+    pressedRow_ = 0;
+    dragging_ = false;
+    table_->viewport()->unsetCursor();
+    const int toRow = rowAt(position);
+    if (dropped && toRow > 0 && toRow != fromRow)
+        Q_EMIT rowDragged(fromRow, toRow);
+}
+
+} // namespace platform

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QHeaderView;
+class QMenu;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace platform {
+
+enum class CellClass { Text, CheckBox };
+
+// A table of cells addressed by column and row. Row 0 is the header row, shown as the column
+// headers; data rows count from 1. Rows are stored rows: hiding a row does not renumber the
+// others, and every signal reports stored rows. Columns are put out of sight by width 0.
+class Grid final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Grid(int columns, QWidget* parent = nullptr);
+    ~Grid() override;
+
+    int columnCount() const;
+    // Stored rows, the header row included.
+    int rowCount() const;
+    void setRowCount(int rows);
+    // Rows not hidden, the header row included.
+    int shownRowCount() const;
+    // The stored row shown at that place (0 is the header); -1 beyond the shown rows.
+    int storedRow(int shownRow) const;
+
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    // A number cell shows the text and keeps the value, so that reading it back does not round
+    // it to what the text shows.
+    void setNumber(int column, int row, double value, const QString& text);
+    // The value the cell was given, while its text is still the one given with it; nullopt
+    // once the user or the program wrote another text.
+    std::optional<double> keptNumber(int column, int row) const;
+    bool checked(int column, int row) const;
+    void setChecked(int column, int row, bool checked);
+    // A number that the program keeps for a data row, such as the position of what the row
+    // shows; nullopt when none was given since the last clear.
+    std::optional<int> reference(int row) const;
+    void setReference(int row, int reference);
+    void addCellButton(int column, int row, const QString& text, QSize size);
+    bool hasCellButton(int column, int row) const;
+
+    // Empties every cell, header texts, references and buttons included, shows every row and
+    // empties the hidden-row list; the row and column counts stay.
+    void clear();
+    // Hides a data row and adds it to the hidden-row list.
+    void hideRow(int row);
+    // Shows every row; the hidden-row list keeps them.
+    void showAllRows();
+    bool isRowHidden(int row) const;
+    // True when the row was hidden at some time since the last clear.
+    bool inHiddenList(int row) const;
+
+    // Between begin and end the grid neither repaints nor signals, so code that fills it does
+    // not run the handlers of the user's actions. Pairs nest.
+    void beginUpdate();
+    void endUpdate();
+
+    int columnWidth(int column) const;
+    // A width of 0 puts the column out of sight, and the user cannot widen it.
+    void setColumnWidth(int column, int width);
+    // The narrowest width the user can drag a column border to; the program may set less.
+    void setMinimumUserWidth(int width);
+    QString columnLayout() const;
+    // Applies a text of columnLayout's form; false, changing nothing, when it does not fit.
+    bool applyColumnLayout(const QString& text);
+
+    // What the user may do with cells; rules are asked for data rows only.
+    void setCellClassRule(std::function<CellClass(int column, int row)> rule);
+    void setAlignmentRule(std::function<Qt::Alignment(int column, int row)> rule);
+    void setReadOnlyRule(std::function<bool(int column, int row)> rule);
+    // The column's cells are edited by choosing one of the items; no items, a text editor.
+    void setColumnDropDown(int column, const QStringList& items);
+    CellClass cellClass(int column, int row) const;
+    Qt::Alignment cellAlignment(int column, int row) const;
+    bool isReadOnly(int column, int row) const;
+    QStringList dropDownItems(int column) const;
+
+    // Pressing a data row and moving the mouse drags the row; dropping it on another data row
+    // reports both rows and moves nothing.
+    void setRowDragEnabled(bool enabled);
+    bool rowDragEnabled() const { return rowDragEnabled_; }
+    // The menu (not owned) opens on a right click on a data cell; its owner builds its items
+    // when it is about to show.
+    void setContextMenu(QMenu* menu);
+
+    // Where the user acts, for code that drives the grid as a user would.
+    QWidget* cellArea() const;
+    QHeaderView* columnHeader() const;
+    // In cellArea's coordinates; empty for a hidden or missing cell.
+    QRect cellRect(int column, int row) const;
+
+Q_SIGNALS:
+    // A mouse press, of either button, on a data cell.
+    void cellClicked(int column, int row);
+    void rowDragged(int fromRow, int toRow);
+    // The current cell moved to a data cell.
+    void cellSelected(int column, int row);
+    // The user changed a cell: an editor closed with a value, or a box was ticked or cleared.
+    void cellEdited(int column, int row);
+    void cellButtonClicked(int column, int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableWidgetItem* item(int column, int row) const;
+    QTableWidgetItem* itemToWrite(int column, int row);
+    int rowAt(QPoint position) const;
+    void clearHeaderTexts();
+    void onMousePress(QPoint position, Qt::MouseButton button);
+    bool onMouseMove(QPoint position);
+    void onMouseRelease(QPoint position);
+    void onUserResize(int column, int width);
+    void openContextMenu(QPoint position);
+
+    QTableWidget* table_;
+    QMenu* contextMenu_ = nullptr;
+    QSet<int> hiddenList_;
+    QHash<int, QStringList> dropDowns_;
+    std::function<CellClass(int, int)> cellClassRule_;
+    std::function<Qt::Alignment(int, int)> alignmentRule_;
+    std::function<bool(int, int)> readOnlyRule_;
+    int updates_ = 0;
+    bool signalsWereBlocked_ = false;
+    bool settingWidths_ = false;
+    int minimumUserWidth_ = 0;
+    bool rowDragEnabled_ = false;
+    int pressedRow_ = 0;
+    QPoint pressedAt_;
+    bool dragging_ = false;
+};
+
+// Holds a grid's update open for the life of the object, however the code that fills it ends.
+class GridUpdate final {
+public:
+    explicit GridUpdate(Grid& grid) : grid_(grid) { grid_.beginUpdate(); }
+    ~GridUpdate() { grid_.endUpdate(); }
+    GridUpdate(const GridUpdate&) = delete;
+    GridUpdate& operator=(const GridUpdate&) = delete;
+
+private:
+    Grid& grid_;
+};
+
+} // namespace platform

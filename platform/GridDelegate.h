@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QStyledItemDelegate>
+
+namespace platform {
+
+class Grid;
+
+// The grid's table keeps no header row: row 0 is its column header.
+inline int storedRowOf(const QModelIndex& index) {
+    return index.row() + 1;
+}
+
+// Draws and edits a grid's cells by the grid's rules: check boxes centred and ticked by a click
+// anywhere in the cell, drop-down lists, read-only cells, alignment.
+class GridDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit GridDelegate(const Grid& grid, QObject* parent);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+Q_SIGNALS:
+    void cellEdited(int column, int row);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    bool isCheckBox(const QModelIndex& index) const;
+
+    const Grid& grid_;
+};
+
+} // namespace platform

@@ -1,0 +1,289 @@
+#include "platform/Grid.h"
+
+#include "tests/support/GridDriver.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::CellClass;
+using platform::Grid;
+
+// A shown grid of 4 columns whose rows 1 to `dataRows` read "r<row>" in column 1.
+class GridTest : public ::testing::Test {
+protected:
+    void fill(int dataRows) {
+        grid.setRowCount(dataRows + 1);
+        for (int row = 1; row <= dataRows; ++row)
+            grid.setCell(1, row, QStringLiteral("r%1").arg(row));
+        grid.resize(500, 400);
+        grid.show();
+    }
+
+    Grid grid{4};
+    QSignalSpy drops{&grid, &Grid::rowDragged};
+};
+
+TEST_F(GridTest, HiddenRowsKeepTheirNumbersAndStayInTheHiddenListUntilAClear) {
+    fill(4);
+    grid.hideRow(2);
+    grid.hideRow(3);
+    grid.hideRow(0);
+    EXPECT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.shownRowCount(), 3);
+    EXPECT_EQ(grid.storedRow(0), 0);
+    EXPECT_EQ(grid.storedRow(1), 1);
+    EXPECT_EQ(grid.storedRow(2), 4);
+    EXPECT_EQ(grid.storedRow(3), -1);
+    EXPECT_EQ(grid.cell(1, 4), QStringLiteral("r4"));
+    EXPECT_FALSE(grid.isRowHidden(0));
+
+    grid.showAllRows();
+    EXPECT_EQ(grid.shownRowCount(), 5);
+    EXPECT_TRUE(grid.inHiddenList(2) && grid.inHiddenList(3));
+    EXPECT_FALSE(grid.inHiddenList(1) || grid.inHiddenList(0));
+
+    grid.hideRow(1);
+    grid.setCell(2, 0, QStringLiteral("IFC"));
+    grid.setReference(1, 7);
+    grid.clear();
+    EXPECT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.shownRowCount(), 5);
+    EXPECT_FALSE(grid.inHiddenList(1) || grid.inHiddenList(2));
+    EXPECT_EQ(grid.cell(1, 1), QString());
+    EXPECT_EQ(grid.cell(2, 0), QString());
+    EXPECT_EQ(grid.reference(1), std::nullopt);
+}
+
+TEST_F(GridTest, RowZeroIsTheColumnHeader) {
+    fill(1);
+    grid.setCell(1, 0, QStringLiteral("BC3"));
+    EXPECT_EQ(grid.cell(1, 0), QStringLiteral("BC3"));
+    EXPECT_EQ(grid.columnHeader()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("BC3"));
+    EXPECT_EQ(grid.cell(3, 0), QString()) << "an unwritten header is empty, not a number";
+    grid.setReference(0, 3);
+    EXPECT_EQ(grid.reference(0), std::nullopt);
+}
+
+TEST_F(GridTest, UpdatesNestAndKeepTheGridSilent) {
+    fill(2);
+    grid.addCellButton(3, 1, QStringLiteral("..."), QSize(30, 20));
+    EXPECT_TRUE(grid.hasCellButton(3, 1));
+    EXPECT_FALSE(grid.hasCellButton(3, 2));
+    QPushButton* button = grid.cellArea()->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size(), QSize(30, 20));
+    QSignalSpy buttons(&grid, &Grid::cellButtonClicked);
+    QSignalSpy selections(&grid, &Grid::cellSelected);
+
+    grid.beginUpdate();
+    grid.beginUpdate();
+    EXPECT_FALSE(grid.cellArea()->updatesEnabled());
+    button->click();
+    griddriver::click(grid, 1, 2);
+    grid.endUpdate();
+    button->click();
+    EXPECT_FALSE(grid.cellArea()->updatesEnabled());
+    grid.endUpdate();
+    EXPECT_TRUE(grid.cellArea()->updatesEnabled());
+    EXPECT_EQ(buttons.count(), 0);
+    EXPECT_EQ(selections.count(), 0);
+
+    button->click();
+    griddriver::click(grid, 2, 1);
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_EQ(buttons[0], (QList<QVariant>{3, 1}));
+    ASSERT_EQ(selections.count(), 1);
+    EXPECT_EQ(selections[0], (QList<QVariant>{2, 1}));
+}
+
+TEST_F(GridTest, CheckBoxesTickOnAClickAnywhereInTheCellUnlessReadOnly) {
+    fill(3);
+    grid.setCellClassRule(
+        [](int column, int) { return column == 2 ? CellClass::CheckBox : CellClass::Text; });
+    grid.setReadOnlyRule([](int, int row) { return row == 3; });
+    grid.setChecked(2, 2, true);
+    QSignalSpy edits(&grid, &Grid::cellEdited);
+
+    for (int row = 1; row <= 3; ++row)
+        griddriver::click(grid, 2, row);
+    griddriver::click(grid, 1, 1);
+
+    EXPECT_TRUE(grid.checked(2, 1));
+    EXPECT_FALSE(grid.checked(2, 2));
+    EXPECT_FALSE(grid.checked(2, 3)) << "read-only";
+    EXPECT_FALSE(grid.checked(1, 1)) << "a text cell has no box";
+    ASSERT_EQ(edits.count(), 2);
+    EXPECT_EQ(edits[1], (QList<QVariant>{2, 2}));
+    EXPECT_EQ(grid.cell(2, 1), QString());
+}
+
+TEST_F(GridTest, ANumberCellKeepsItsValueUntilItsTextChanges) {
+    fill(3);
+    grid.setNumber(2, 1, 1234.5678, QStringLiteral("1234.568"));
+    grid.setNumber(2, 2, 0.1, QStringLiteral("0.1"));
+    grid.setNumber(2, 3, 7.25, QStringLiteral("7.25"));
+    grid.setCell(2, 2, QStringLiteral("0.2"));
+    grid.hideRow(1);
+
+    // The user edits the number of row 3, shown second.
+    QSignalSpy edits(&grid, &Grid::cellEdited);
+    griddriver::doubleClick(grid, 2, 3);
+    auto* editor = grid.cellArea()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("8"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits on a queued call
+
+    EXPECT_EQ(grid.keptNumber(2, 1), 1234.5678);
+    EXPECT_EQ(grid.keptNumber(2, 2), std::nullopt) << "the program wrote another text";
+    EXPECT_EQ(grid.keptNumber(2, 3), std::nullopt) << "the user wrote another text";
+    EXPECT_EQ(grid.cell(2, 3), QStringLiteral("8"));
+    EXPECT_EQ(grid.keptNumber(1, 1), std::nullopt);
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits[0], (QList<QVariant>{2, 3}));
+}
+
+TEST_F(GridTest, ADropDownColumnIsEditedByChoosingAnItemAndReadOnlyCellsOpenNoEditor) {
+    fill(2);
+    const QStringList units{QStringLiteral("Ud"), QStringLiteral("m"), QStringLiteral("m2")};
+    grid.setColumnDropDown(2, units);
+    grid.setReadOnlyRule([](int column, int) { return column == 1; });
+    grid.setCell(2, 1, QStringLiteral("m"));
+
+    griddriver::doubleClick(grid, 1, 1);
+    EXPECT_EQ(grid.cellArea()->findChild<QLineEdit*>(), nullptr);
+
+    griddriver::doubleClick(grid, 2, 1);
+    auto* list = grid.cellArea()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(2), QStringLiteral("m2"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("m"));
+    list->setCurrentIndex(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.cell(2, 1), QStringLiteral("m2"));
+}
+
+TEST_F(GridTest, ARowDragReportsStoredRowsAndMovesNothing) {
+    fill(5);
+    grid.hideRow(2);
+    QSignalSpy clicks(&grid, &Grid::cellClicked);
+    grid.setRowDragEnabled(true);
+
+    griddriver::dragRow(grid, 1, 3, 5);
+    ASSERT_EQ(drops.size(), 1);
+    EXPECT_EQ(drops[0], (QList<QVariant>{3, 5}));
+    EXPECT_EQ(grid.cell(1, 3), QStringLiteral("r3"));
+    EXPECT_EQ(grid.cell(1, 5), QStringLiteral("r5"));
+    ASSERT_GE(clicks.count(), 1);
+    EXPECT_EQ(clicks[0], (QList<QVariant>{1, 3})) << "the press that starts the drag is a click";
+}
+
+TEST_F(GridTest, ADropAnywhereButOnAnotherRowReportsNothing) {
+    fill(3);
+    grid.setRowDragEnabled(true);
+    const QPoint ownRow = griddriver::centre(grid, 1, 2) + QPoint(0, 3);
+    const QPoint header(griddriver::centre(grid, 1, 1).x(), -5);
+    const QPoint outside(grid.cellArea()->width() + 20, griddriver::centre(grid, 1, 3).y());
+    const QPoint belowTheRows(griddriver::centre(grid, 1, 3).x(), grid.cellArea()->height() - 2);
+    for (const QPoint& to : {ownRow, header, outside, belowTheRows})
+        griddriver::drag(grid, 1, 2, to);
+    EXPECT_TRUE(drops.isEmpty());
+
+    griddriver::dragRow(grid, 1, 2, 1);
+    EXPECT_EQ(drops.size(), 1) << "a drag given up leaves later drags working";
+}
+
+TEST_F(GridTest, DraggingIsDecidedByTheClickHandlerOfThePressItself) {
+    fill(3);
+    QObject::connect(&grid, &Grid::cellClicked, &grid,
+                     [this](int column, int) { grid.setRowDragEnabled(column == 1); });
+    griddriver::dragRow(grid, 2, 1, 3);
+    EXPECT_TRUE(drops.isEmpty());
+    griddriver::dragRow(grid, 1, 1, 3);
+    EXPECT_EQ(drops.size(), 1);
+}
+
+TEST_F(GridTest, TheMenuOpensOnARightClickAfterTheClickIsReported) {
+    fill(2);
+    QMenu menu;
+    grid.setContextMenu(&menu);
+    QList<QList<QVariant>> seenWhenOpening;
+    QSignalSpy clicks(&grid, &Grid::cellClicked);
+    QObject::connect(&menu, &QMenu::aboutToShow, &grid, [&] { seenWhenOpening = clicks; });
+    griddriver::rightClick(grid, 2, 2);
+    ASSERT_EQ(seenWhenOpening.size(), 1);
+    EXPECT_EQ(seenWhenOpening[0], (QList<QVariant>{2, 2}));
+    menu.hide();
+}
+
+TEST_F(GridTest, TheUsersBorderDragStopsAtTheFloorButTheProgramMaySetLess) {
+    fill(1);
+    grid.setMinimumUserWidth(30);
+    grid.setColumnWidth(0, 100);
+    grid.setColumnWidth(1, 0);
+    grid.setColumnWidth(2, 1);
+    EXPECT_EQ(grid.columnWidth(1), 0);
+    EXPECT_EQ(grid.columnWidth(2), 1);
+
+    griddriver::dragColumnBorder(grid, 0, 10);
+    EXPECT_EQ(grid.columnWidth(0), 30);
+    griddriver::dragColumnBorder(grid, 0, 80);
+    EXPECT_EQ(grid.columnWidth(0), 80);
+    EXPECT_EQ(grid.columnHeader()->sectionResizeMode(1), QHeaderView::Fixed)
+        << "a 0-wide column cannot be grown";
+    EXPECT_EQ(grid.columnHeader()->sectionResizeMode(2), QHeaderView::Interactive);
+    EXPECT_EQ(grid.columnWidth(1), 0);
+    EXPECT_EQ(grid.columnWidth(2), 1);
+}
+
+TEST_F(GridTest, TheColumnLayoutTextGoesOutAndComesBack) {
+    const QList<int> widths{32, 0, 1, 230};
+    for (int column = 0; column < 4; ++column)
+        grid.setColumnWidth(column, widths[column]);
+    EXPECT_EQ(grid.columnLayout(), QStringLiteral("4#32,0,1,230#0,1,2,3#1,1,1,1"));
+
+    Grid other(4);
+    ASSERT_TRUE(other.applyColumnLayout(QStringLiteral("4#32,0,1,230#3,0,1,2#1,1,1,1")));
+    EXPECT_EQ(other.columnLayout(), QStringLiteral("4#32,0,1,230#3,0,1,2#1,1,1,1"));
+    EXPECT_EQ(other.columnHeader()->visualIndex(3), 0);
+    EXPECT_EQ(other.columnHeader()->sectionResizeMode(1), QHeaderView::Fixed);
+}
+
+TEST_F(GridTest, ALayoutTextThatDoesNotFitChangesNothing) {
+    const char* texts[] = {
+        "",
+        "3#10,10,10#0,1,2#1,1,1",             // another column count
+        "4#10,10,10#0,1,2,3#1,1,1,1",         // a width missing
+        "4#10,-5,10,10#0,1,2,3#1,1,1,1",      // a negative width
+        "4#10,1.5,10,10#0,1,2,3#1,1,1,1",     // a width that is not whole
+        "4#10,x,10,10#0,1,2,3#1,1,1,1",       // not a number
+        "4#10, 10,10,10#0,1,2,3#1,1,1,1",     // a blank
+        "4#10,10,10,10#0,1,1,3#1,1,1,1",      // a column twice in the order
+        "4#10,10,10,10#0,1,2,4#1,1,1,1",      // a column the grid does not have
+        "4#10,10,10,10#0,1,2,3#1,0,1,1",      // a hidden column
+        "4#10,10,10,10#0,1,2,3#1,2,1,1",      // a flag that is neither 0 nor 1
+        "4#10,10,10,10#0,1,2,3",              // a part missing
+        "4#10,10,10,10#0,1,2,3#1,1,1,1#",     // a part too many
+        "4#10,10,10,10#0,1,2,3#1,1,1,1,1",    // a flag too many
+        "4#10,10,9999999,10#0,1,2,3#1,1,1,1", // wider than any screen
+    };
+    grid.setColumnWidth(1, 50);
+    const QString before = grid.columnLayout();
+    for (const char* text : texts) {
+        EXPECT_FALSE(grid.applyColumnLayout(QString::fromLatin1(text))) << text;
+        EXPECT_EQ(grid.columnLayout(), before) << text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "platform/KeyValueFile.h"
+
+#include "tests/support/QtPrinters.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::KeyValueFile;
+
+class KeyValueFileTest : public ::testing::Test {
+protected:
+    void write(const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray read() const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("ajustes.cfg"));
+    const QString section = QStringLiteral("Configuracion");
+};
+
+TEST_F(KeyValueFileTest, AMissingFileReadsAsDefaultsAndIsWrittenWithCrLf) {
+    KeyValueFile file(path);
+    EXPECT_EQ(file.intValue(section, QStringLiteral("Version"), 0), 0);
+    EXPECT_EQ(file.value(section, QStringLiteral("Texto")), QString());
+    file.setValue(section, QStringLiteral("Version"), 7);
+    file.setValue(section, QStringLiteral("Texto"), QStringLiteral("a=b#c"));
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(read(), QByteArray("[Configuracion]\r\nVersion=7\r\nTexto=a=b#c\r\n"));
+
+    KeyValueFile again(path);
+    EXPECT_EQ(again.intValue(section, QStringLiteral("version"), 0), 7);
+    EXPECT_EQ(again.value(QStringLiteral("CONFIGURACION"), QStringLiteral("Texto")), QStringLiteral("a=b#c"));
+}
+
+TEST_F(KeyValueFileTest, SettingKeysKeepsEveryOtherLineInPlace) {
+    write("; notas\r\n[Otra]\r\nVersion=3\r\n\r\n[configuracion]\r\n Propia = mia "
+          "\r\nVersion=6\r\n\r\n[Final]\n"
+          "x=\xE9\n");
+    KeyValueFile file(path);
+    EXPECT_EQ(file.value(section, QStringLiteral("Propia")), QStringLiteral("mia"));
+    EXPECT_EQ(file.intValue(QStringLiteral("Otra"), QStringLiteral("Version"), 0), 3);
+    file.setValue(section, QStringLiteral("Version"), 7);
+    file.setValue(section, QStringLiteral("Nueva"), QStringLiteral("\u00F1"));
+    file.setValue(QStringLiteral("Tercera"), QStringLiteral("k"), QStringLiteral("v"));
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(read(), QByteArray("; notas\r\n[Otra]\r\nVersion=3\r\n\r\n[configuracion]\r\n Propia = mia \r\n"
+                                 "Version=7\r\nNueva=\xF1\r\n\r\n[Final]\r\nx=\xE9\r\n[Tercera]\r\nk=v\r\n"));
+}
+
+TEST_F(KeyValueFileTest, ANumberThatIsNotWholeReadsAsTheFallback) {
+    write("[Configuracion]\r\nA=7x\r\nB=\r\nC= -4 \r\n");
+    KeyValueFile file(path);
+    EXPECT_EQ(file.intValue(section, QStringLiteral("A"), 5), 5);
+    EXPECT_EQ(file.intValue(section, QStringLiteral("B"), 5), 5);
+    EXPECT_EQ(file.intValue(section, QStringLiteral("C"), 5), -4);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+// Drives a shown grid with the mouse events a user's hand would send.
+namespace griddriver {
+
+inline void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                 Qt::MouseButtons held) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+inline QPoint centre(const platform::Grid& grid, int column, int row) {
+    return grid.cellRect(column, row).center();
+}
+
+inline void click(platform::Grid& grid, int column, int row) {
+    const QPoint at = centre(grid, column, row);
+    send(grid.cellArea(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(grid.cellArea(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Opens the cell's editor, where it has one.
+inline void doubleClick(platform::Grid& grid, int column, int row) {
+    const QPoint at = centre(grid, column, row);
+    click(grid, column, row);
+    send(grid.cellArea(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    send(grid.cellArea(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// A right click that opens the grid's menu, as the platform sends it: press, then the request.
+inline void rightClick(platform::Grid& grid, int column, int row) {
+    const QPoint at = centre(grid, column, row);
+    send(grid.cellArea(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    send(grid.cellArea(), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, grid.cellArea()->mapToGlobal(at));
+    QApplication::sendEvent(grid.cellArea(), &request);
+}
+
+// Presses a cell, moves well past the drag distance, and lets go at `to` (cell-area coordinates).
+inline void drag(platform::Grid& grid, int column, int row, QPoint to) {
+    const QPoint from = centre(grid, column, row);
+    send(grid.cellArea(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const QPoint halfway = (from + to) / 2 + QPoint(0, QApplication::startDragDistance() + 1);
+    send(grid.cellArea(), QEvent::MouseMove, halfway, Qt::NoButton, Qt::LeftButton);
+    send(grid.cellArea(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(grid.cellArea(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+inline void dragRow(platform::Grid& grid, int column, int fromRow, int toRow) {
+    drag(grid, column, fromRow, centre(grid, column, toRow));
+}
+
+// Grabs the right border of the column's header and lets go where the column would be `width` wide.
+inline void dragColumnBorder(platform::Grid& grid, int column, int width) {
+    QHeaderView* header = grid.columnHeader();
+    const int border = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+    const QPoint from(border, header->height() / 2);
+    const QPoint to(border - header->sectionSize(column) + width, from.y());
+    send(header->viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(header->viewport(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(header->viewport(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+} // namespace griddriver
