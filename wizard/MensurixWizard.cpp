@@ -19,7 +19,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -217,7 +216,7 @@ void TMensurix_Wizard_Formulario::Timer1Timer() {
 }
 
 void TMensurix_Wizard_Formulario::PrincipalActionListUpdate(QAction* accion) {
-    if (accion != nullptr && accion == UndoAction)
+    if (accion == UndoAction)
         accion->setEnabled(!PilaDeshacer.empty());
 }
 

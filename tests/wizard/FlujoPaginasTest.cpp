@@ -1,5 +1,9 @@
+#include "platform/Grid.h"
+#include "platform/RadioGroup.h"
 #include "tests/wizard/AsistenteDePrueba.h"
+#include "wizard/ColumnasRejilla.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -10,6 +14,25 @@
 #include <unistd.h>
 
 namespace {
+
+// The texts of a grid's column, or whether its rows are shown, data rows in order.
+QStringList Columna(const platform::Grid& rejilla, int columna) {
+    QStringList textos;
+    for (int fila = 1; fila < rejilla.rowCount(); ++fila)
+        textos.append(rejilla.cell(columna, fila));
+    return textos;
+}
+
+QList<bool> Mostradas(const platform::Grid& rejilla) {
+    QList<bool> mostradas;
+    for (int fila = 1; fila < rejilla.rowCount(); ++fila)
+        mostradas.append(!rejilla.isRowHidden(fila));
+    return mostradas;
+}
+
+const QString kE01 = QStringLiteral("01 | 01.01 | E01");
+const QString kE02 = QStringLiteral("01 | 01.01 | E02");
+const QString kE09 = QStringLiteral("01 | 01.01 | E09");
 
 class FlujoPaginas : public AsistenteDePrueba {
 protected:
@@ -39,6 +62,8 @@ TEST_F(FlujoPaginas, EnteringPageTwoBuildsTheRelationsFromTheBudgetAndTheModel) 
                            QStringLiteral("01 | 01.01 | E02 / "), QStringLiteral(" / 01 | 01.01 | E09")}));
     EXPECT_DOUBLE_EQ(Documento().ImporteTotalBC3, 230);
     EXPECT_TRUE(a.Medicion->Nodos.DaTotal() > 0);
+    EXPECT_EQ(Columna(*a.Rejilla_Casar, ColBC3), (QStringList{kE01, kE02, QString()}));
+    EXPECT_EQ(Columna(*a.Rejilla_Casar, ColIFC), (QStringList{kE01, QString(), kE09}));
 
     // Relations already there are kept, and the total follows the budget file as it is now.
     QByteArray caro = kPresupuesto;
@@ -190,6 +215,86 @@ TEST_F(FlujoPaginas, AFailingHandlerIsShownAndLeavesTheWizardAsItWas) {
     modelo.onCall = nullptr;
     Siguiente();
     EXPECT_EQ(Pagina(), 2);
+}
+
+// Whichever way a page is left, what was typed into its grid reaches the document; and a grid
+// is filled again only where its page is entered through the document.
+TEST_F(FlujoPaginas, TheGridsAreReadBackOnEveryWayOutOfTheirPages) {
+    TMensurix_Wizard_Formulario& a = EnParametros();
+    a.CapitulosRadioGroup->setItemIndex(1); // "Coincidentes"
+    Siguiente();
+    platform::Grid& casar = *a.Rejilla_Casar;
+    platform::Grid& mediciones = *a.Rejilla_Mediciones;
+    EXPECT_EQ(Mostradas(casar), (QList<bool>{true, false, false}));
+
+    // Going back to the property names keeps the unit typed for E02.
+    casar.setCell(ColUnidades, 2, QStringLiteral("m3"));
+    Anterior();
+    EXPECT_EQ(Documento().TodosCasaCapitulo.DaCasaCapituloPosicion(1)->Unidades, QStringLiteral("m3"));
+    Siguiente();
+    EXPECT_EQ(casar.cell(ColUnidades, 2), QStringLiteral("m3"));
+
+    // Page 3 lists the relations that are not annulled, showing those with both sides.
+    casar.setChecked(ColAnula, 2, true);
+    Siguiente();
+    ASSERT_EQ(Pagina(), 3);
+    EXPECT_TRUE(Documento().TodosCasaCapitulo.DaCasaCapituloPosicion(1)->Anulado);
+    EXPECT_EQ(Columna(mediciones, ColIFC), (QStringList{kE01, kE09}));
+    EXPECT_EQ(Mostradas(mediciones), (QList<bool>{true, false}));
+
+    // Back to page 2: the measurement grid is read back, the relation grid filled and filtered.
+    mediciones.setCell(ColMedicionUsuario, 1, QStringLiteral("7"));
+    Anterior();
+    EXPECT_FLOAT_EQ(Documento().TodosCasaCapitulo.DaCasaCapituloPosicion(0)->MedicionUsuario, 7);
+    EXPECT_EQ(Mostradas(casar), (QList<bool>{true, false, false}));
+
+    // On to page 4: read back, the relation grid filled without the filter, "Siguiente" gone.
+    Siguiente();
+    mediciones.setCell(ColMedicionUsuario, 1, QStringLiteral("9"));
+    Siguiente();
+    ASSERT_EQ(Pagina(), 4);
+    EXPECT_FLOAT_EQ(Documento().TodosCasaCapitulo.DaCasaCapituloPosicion(0)->MedicionUsuario, 9);
+    EXPECT_EQ(Mostradas(casar), (QList<bool>{true, true, true}));
+    EXPECT_TRUE(a.SiguienteButton->isHidden());
+
+    // Back from page 4 the measurement grid is shown as it was left.
+    a.EstructuraCompleta->TodosCasaCapitulo.DaCasaCapituloPosicion(0)->MedicionUsuario = 1;
+    Anterior();
+    EXPECT_EQ(mediciones.cell(ColMedicionUsuario, 1), QStringLiteral("9"));
+    EXPECT_FALSE(a.SiguienteButton->isHidden());
+}
+
+// The plug-in's button runs the page-0 check, which reads the work file again: what page 2's
+// grid held unsaved gives way to it.
+TEST_F(FlujoPaginas, TheWorkFileReplacesUnsavedEditsWhenThePagesAreWalkedAgain) {
+    TMensurix_Wizard_Formulario& a = EnParametros(2);
+    Siguiente();
+    a.Rejilla_Casar->setCell(ColUnidades, 1, QStringLiteral("m2"));
+    a.PrincipalPageControl->setCurrentIndex(0);
+    a.PaginaDefinicionFicheros();
+    Siguiente();
+    Siguiente();
+    EXPECT_EQ(a.Rejilla_Casar->cell(ColUnidades, 1), QString());
+}
+
+TEST_F(FlujoPaginas, TheUndoActionIsEnabledExactlyWhileThereIsSomethingToUndo) {
+    TMensurix_Wizard_Formulario& a = EnParametros();
+    EXPECT_FALSE(a.UndoAction->isEnabled());
+    EXPECT_TRUE(a.UndoAction->shortcut().isEmpty());
+    Siguiente();
+    a.AlmacenaTemporal();
+    EXPECT_TRUE(a.UndoAction->isEnabled());
+
+    // "Recargar" leaves page 2 without relations and keeps the undo copy, which brings them back.
+    Anterior();
+    Anterior();
+    a.RecargarButton->click();
+    EXPECT_EQ(a.Rejilla_Casar->rowCount(), 1);
+    EXPECT_TRUE(a.UndoAction->isEnabled());
+    a.UndoAction->trigger();
+    EXPECT_EQ(Relaciones().size(), 3);
+    EXPECT_EQ(Columna(*a.Rejilla_Casar, ColBC3), (QStringList{kE01, kE02, QString()}));
+    EXPECT_FALSE(a.UndoAction->isEnabled());
 }
 
 } // namespace
