@@ -20,17 +20,36 @@ QString withDefaultExtension(const QString& fileName, const QString& extension) 
     return fileName + QLatin1Char('.') + extension;
 }
 
+// Every letter of the patterns as a set of its two cases: "*.BC3" gives "*.[bB][cC]3".
+QString anyCase(const QString& patterns) {
+    QString result;
+    for (const QChar c : patterns) {
+        const QChar lower = c.toLower();
+        const QChar upper = c.toUpper();
+        if (lower == upper)
+            result += c;
+        else
+            result += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+    }
+    return result;
+}
+
 } // namespace
 
-QString toQtFilter(const QString& filter) {
+QString toQtFilter(const QString& filter, Qt::CaseSensitivity caseSensitivity) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString label = parts[i].trimmed();
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed();
-        entries.append(label.contains(QLatin1Char('('))
-                           ? label
-                           : label + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        // Qt takes the patterns from the last parentheses, so the label's own ones serve only
+        // while they are meant as written.
+        if (caseSensitivity == Qt::CaseSensitive && label.contains(QLatin1Char('(')))
+            entries.append(label);
+        else
+            entries.append(label + QStringLiteral(" (") +
+                           (caseSensitivity == Qt::CaseSensitive ? patterns : anyCase(patterns)) +
+                           QLatin1Char(')'));
     }
     return entries.join(QStringLiteral(";;"));
 }
@@ -62,8 +81,12 @@ QString QtMessageService::askSaveFileName(const FileDialogRequest& request) {
 }
 
 QString QtMessageService::askOpenFileName(const FileDialogRequest& request) {
-    return QFileDialog::getOpenFileName(dialogParent(), request.title, request.initialPath,
-                                        toQtFilter(request.filter));
+    QFileDialog dialog(dialogParent(), request.title, request.initialPath,
+                       toQtFilter(request.filter, Qt::CaseInsensitive));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool QtMessageService::openWithDefaultApplication(const QString& path) {

@@ -17,8 +17,9 @@ public:
 };
 
 // "Label|*.a|Other|*.b;*.c" as Qt's "Label (*.a);;Other (*.b *.c)". A label that already shows
-// its patterns keeps them once.
-QString toQtFilter(const QString& filter);
+// its patterns keeps them once. Case-insensitive patterns match every letter in either case
+// ("*.[bB][cC]3"), since some platform dialogs match patterns case-sensitively.
+QString toQtFilter(const QString& filter, Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive);
 
 // The text a dialog shows: a damaged file can hand the system a message of megabytes, which a
 // dialog would take ages to lay out and no one could read, so it is cut after a few pages.

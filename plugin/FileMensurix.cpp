@@ -69,7 +69,8 @@ void MuestraAsistente() {
     asistente->AsignaPropietario(viewer_hwnd);
     asistente->PrincipalPageControl->setCurrentIndex(0);
     asistente->SiguienteButton->setVisible(true);
-    asistente->PaginaDefinicionFicheros();
+    // A check that fails has said why; the wizard opens all the same.
+    platform::runGuarded([asistente] { asistente->PaginaDefinicionFicheros(); });
     asistente->show();
     asistente->raise();
     asistente->activateWindow();

@@ -6,6 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+// How a reading of the work file went.
+enum class TLecturaFIE {
+    SinFichero, // no name, or no such file: the document is untouched
+    Ilegible,   // the file is there but could not be read: the document is untouched
+    ConErrores, // read; the relation blocks held something unreadable (see Errores)
+    Leido,      // read whole
+};
+
 // The relation document: the content of one work file.
 class TEstructuraCompletaCasaCapitulo final {
 public:
@@ -23,9 +31,10 @@ public:
     // was written; otherwise the previous file stays and the result is false. An empty name
     // writes nothing.
     bool Exporta(const QString& fichero);
-    // Reads the work file into the document, emptied first. False when the name is empty, the
-    // file does not exist or cannot be read (the document is then untouched), or when the
-    // relation blocks held something unreadable.
+    // Reads the work file into the document, emptied first, unless there is no file to read or
+    // it cannot be read.
+    TLecturaFIE LeeFicheroFIE(const QString& fichero);
+    // The same, true only when the file was read whole.
     bool LeeEstructuraCompletaCasaCapituloFIE(const QString& fichero);
     // The same from lines that the caller gives, with the caller's error list.
     bool LeeEstructuraCompletaCasaCapituloLista(const QStringList& lineas, QStringList& errores);

@@ -28,13 +28,18 @@ void TEstructuraCompletaCasaCapitulo::ExportaNombreFicheroBC3(QStringList& lista
     lista.append(QStringLiteral("FIN"));
 }
 
-bool TEstructuraCompletaCasaCapitulo::LeeEstructuraCompletaCasaCapituloFIE(const QString& fichero) {
+TLecturaFIE TEstructuraCompletaCasaCapitulo::LeeFicheroFIE(const QString& fichero) {
     if (fichero.isEmpty() || !QFileInfo(fichero).isFile())
-        return false;
+        return TLecturaFIE::SinFichero;
     const std::optional<QStringList> lineas = platform::readTextLines(fichero);
     if (!lineas)
-        return false;
-    return LeeEstructuraCompletaCasaCapituloLista(*lineas, Errores);
+        return TLecturaFIE::Ilegible;
+    return LeeEstructuraCompletaCasaCapituloLista(*lineas, Errores) ? TLecturaFIE::Leido
+                                                                    : TLecturaFIE::ConErrores;
+}
+
+bool TEstructuraCompletaCasaCapitulo::LeeEstructuraCompletaCasaCapituloFIE(const QString& fichero) {
+    return LeeFicheroFIE(fichero) == TLecturaFIE::Leido;
 }
 
 bool TEstructuraCompletaCasaCapitulo::LeeEstructuraCompletaCasaCapituloLista(const QStringList& lineas,

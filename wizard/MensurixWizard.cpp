@@ -1,12 +1,18 @@
 #include "wizard/MensurixWizard.h"
 
+#include "budget/Medicion.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Grid.h"
-#include "viewer/ViewerFunctions.h"
+#include "wizard/EstructuraCompletaCasaCapitulo.h"
+#include "wizard/Imagen.h"
+#include "wizard/Protegido.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -38,7 +44,7 @@ TMensurix_Wizard_Formulario::TMensurix_Wizard_Formulario(viewer::PluginHandle pl
 }
 
 TMensurix_Wizard_Formulario::~TMensurix_Wizard_Formulario() {
-    platform::runGuarded([this] { GrabaConfiguracion(); });
+    FormDestroy();
 }
 
 void TMensurix_Wizard_Formulario::CreaMarco() {
@@ -68,6 +74,10 @@ void TMensurix_Wizard_Formulario::CreaMarco() {
     SiguienteButton = new QPushButton(QStringLiteral("Siguiente"), Panel1);
     AnteriorButton->setFixedSize(75, 25);
     SiguienteButton->setFixedSize(75, 25);
+    connect(AnteriorButton, &QPushButton::clicked, this,
+            Protegido(this, &TMensurix_Wizard_Formulario::RetrocedePagina));
+    connect(SiguienteButton, &QPushButton::clicked, this,
+            Protegido(this, &TMensurix_Wizard_Formulario::AvanzaPagina));
     VersionLabel = new QLabel(Panel1);
 
     auto* barLayout = new QHBoxLayout(Panel1);
@@ -98,17 +108,22 @@ void TMensurix_Wizard_Formulario::CreaPaginas() {
     TabSheet5 = CreaPagina(QStringLiteral("Informes ..."));
     GraficasTabSheet = CreaPagina(QStringLiteral("Gráficas ..."));
     RejillaTabSheet = CreaPagina(QString());
+    CreaPaginaFicheros();
+    CreaPaginaParametros();
     CreaPaginaRelaciones();
     CreaPaginaMediciones();
     CreaRejillaInformes();
 }
 
 // A page with its title centred in a bar across the top (none when the title is empty). The
-// page's contents go into its vertical layout below the title.
+// page's contents go into its vertical layout below the title; what is to fill the page goes
+// in with a stretch factor, which leaves the closing stretch nothing. Without that stretch a
+// page of placed controls would float its title to the middle.
 QWidget* TMensurix_Wizard_Formulario::CreaPagina(const QString& titulo) {
     auto* page = new QWidget(PrincipalPageControl);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     if (!titulo.isEmpty()) {
         auto* title = new QLabel(titulo, page);
         QFont font = title->font();
@@ -118,25 +133,57 @@ QWidget* TMensurix_Wizard_Formulario::CreaPagina(const QString& titulo) {
         title->setFixedHeight(kBarHeight);
         layout->addWidget(title);
     }
+    layout->addStretch();
     PrincipalPageControl->addTab(page, titulo);
     return page;
 }
 
+// Each step runs even when an earlier one failed: the wizard must come up whatever the viewer
+// or the files hold.
 void TMensurix_Wizard_Formulario::FormCreate() {
     Ocupado = true;
     VersionLabel->setText(QStringLiteral("1.2"));
-    CargaCabeceras(*Rejilla_Casar, TModoRejilla::Casar);
-    CargaCabeceras(*Rejilla_Mediciones, TModoRejilla::Mediciones);
-    CargaCabecerasMedidas();
-    PaginaDefinicionFicheros();
-    LeeConfiguracion();
-    SetUpWizardPageControl(PrincipalPageControl);
-    PrincipalPageControl->setCurrentIndex(0);
-    OcultaControlesRejillas();
-    TMSFNCProgressBar->hide();
+    EstructuraCompleta = std::make_unique<TEstructuraCompletaCasaCapitulo>();
+    Medicion = std::make_unique<TMedicion>();
+    ImagenTemporal = std::make_unique<TImagen>();
+    const std::function<void()> pasos[] = {
+        [this] {
+            CargaCabeceras(*Rejilla_Casar, TModoRejilla::Casar);
+            CargaCabeceras(*Rejilla_Mediciones, TModoRejilla::Mediciones);
+        },
+        [this] { CargaCabecerasMedidas(); },
+        [this] { PrincipalActionListUpdate(UndoAction); },
+        [this] { PaginaDefinicionFicheros(); },
+        [this] { LeeConfiguracion(); },
+        [this] {
+            SetUpWizardPageControl(PrincipalPageControl);
+            PrincipalPageControl->setCurrentIndex(0);
+        },
+    };
+    for (const std::function<void()>& paso : pasos)
+        platform::runGuarded(paso);
+    OcultaControlesSinUso();
     PasoGiro = 0;
     Timer1->start();
     Ocupado = false;
+}
+
+// The measurement-lines panel, the developer's buttons and those of features kept out of the
+// wizard stay out of sight; the progress bar shows only while measurements reload.
+void TMensurix_Wizard_Formulario::OcultaControlesSinUso() {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             PanelMedidas, SacaFotoButton, NumeroElementosButton, ImportaTXTButton, ImportaButtonButton,
+             ExportaButton, TMSFNCProgressBar})
+        control->hide();
+}
+
+void TMensurix_Wizard_Formulario::FormDestroy() {
+    Timer1->stop();
+    platform::runGuarded([this] { GrabaConfiguracion(); });
+    Medicion.reset();
+    EstructuraCompleta.reset();
+    PilaDeshacer.clear();
+    ImagenTemporal.reset();
 }
 
 void TMensurix_Wizard_Formulario::AsignaPropietario(QWidget* window) {
@@ -145,20 +192,32 @@ void TMensurix_Wizard_Formulario::AsignaPropietario(QWidget* window) {
         setParent(window, windowFlags() | Qt::Window);
 }
 
-bool TMensurix_Wizard_Formulario::PaginaDefinicionFicheros() {
-    NombreFicheroFIE.clear();
-    const std::int32_t ficheros = viewer::get_loaded_ifc_files_count(Pid);
-    for (std::int32_t i = 0; i < ficheros; ++i)
-        NombreFicheroIFC = QString::fromUtf16(viewer::get_loaded_ifc_filename(Pid, i));
-    // The work file and the budget file box come with page 0's controls; until then no budget
-    // file is ever known.
-    NombreFicheroBC3.clear();
-    return false;
+void TMensurix_Wizard_Formulario::EjecutaProtegido(const std::function<void()>& manejador) {
+    const bool ocupado = Ocupado;
+    const int pagina = PrincipalPageControl->currentIndex();
+    const bool siguiente = !SiguienteButton->isHidden();
+    QList<std::pair<QPointer<QAbstractButton>, bool>> botones;
+    for (QAbstractButton* boton : findChildren<QAbstractButton*>())
+        botones.append({boton, boton->isEnabled()});
+    if (platform::runGuarded(manejador))
+        return;
+    Ocupado = ocupado;
+    PrincipalPageControl->setCurrentIndex(pagina);
+    SiguienteButton->setVisible(siguiente);
+    for (const auto& [boton, habilitado] : botones) {
+        if (boton)
+            boton->setEnabled(habilitado);
+    }
 }
 
 void TMensurix_Wizard_Formulario::Timer1Timer() {
     PasoGiro = (PasoGiro + 1) % 4;
     Beat->setText(QString(QChar(kSpinner[PasoGiro])));
+}
+
+void TMensurix_Wizard_Formulario::PrincipalActionListUpdate(QAction* accion) {
+    if (accion == UndoAction)
+        accion->setEnabled(!PilaDeshacer.empty());
 }
 
 void SetUpWizardPageControl(QTabWidget* pageControl) {

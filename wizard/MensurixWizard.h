@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -19,7 +21,10 @@ class QSplitter;
 class QTabWidget;
 class QTimer;
 class QToolBar;
+class TImagen;
+class TMedicion;
 namespace platform {
+class FileNameEdit;
 class Grid;
 class KeyValueFile;
 class RadioGroup;
@@ -39,8 +44,36 @@ public:
     // never a child drawn inside the owner.
     void AsignaPropietario(QWidget* window);
 
-    // The page-0 check: true when a budget file is known.
+    // The page-0 check: finds the model file and its work file, reads the work file when there
+    // is one, and gives true when a budget file is known (from the box, or else from the work
+    // file). Enables "Recargar" by its result.
     bool PaginaDefinicionFicheros();
+    // The page-1 check: stores the three lists and boxes into the document's property-name
+    // choice; true when each level has a property or is ignored, and the work unit has one.
+    bool PaginaDefinicionCapitulos();
+    // Reads the relation grid back into the document.
+    bool PaginaRelacionCapitulos();
+    // What leaving a page forward does; true when the page may be left.
+    bool GestionaPagina(int pagina);
+    // "Siguiente" and "Anterior".
+    void AvanzaPagina();
+    void RetrocedePagina();
+    // What entering page 1, 2 or 3 forward prepares.
+    void PreparaPagina(int pagina);
+    void PreparaCapituloSubcapitulo();
+    void PreparaRelaciones();
+    void PreparaMediciones();
+    // Builds the relations from the budget file's work units and the model's code triples.
+    void Carga_BC3_IFC(const QString& ficheroBC3);
+    // The one writer of the work file. It refuses, saying so, while the work file found by the
+    // last page-0 check could not be read: writing would replace relations never seen.
+    bool GrabaFicheroFIE();
+    // Enables the undo action exactly while there is something to undo; run whenever the undo
+    // stack changes.
+    void PrincipalActionListUpdate(QAction* accion);
+    // Runs a handler so that no error leaves it: the error is shown, and the busy flag, the
+    // page, "Siguiente" and the enabled buttons are as they were before the handler.
+    void EjecutaProtegido(const std::function<void()>& manejador);
 
     // The bottom bar.
     QWidget* Panel1;
@@ -62,24 +95,25 @@ public:
     QWidget* GraficasTabSheet;
     QWidget* RejillaTabSheet;
 
+    // Page 0.
+    platform::FileNameEdit* SeleccionFicheroBC3AdvFileNameEdit;
+    QLabel* FicheroIFCLabel;
+    QLabel* NombreFicheroFIELabel;
+    QPushButton* RecargarButton;
+    QPushButton* SacaFotoButton;
+    QPushButton* NumeroElementosButton;
+
+    // Page 1.
+    QComboBox* CapituloComboBox;
+    QComboBox* SubCapituloComboBox;
+    QComboBox* UnidadObraComboBox;
+    QCheckBox* IgnorarCapituloCheckBox;
+    QCheckBox* IgnorarSubCapituloCheckBox;
+    QCheckBox* IgnorarUnidadObraCheckBox;
+
     QTimer* Timer1;
 
-private:
-    void CreaMarco();
-    void CreaPaginas();
-    QWidget* CreaPagina(const QString& titulo);
-    void FormCreate();
-    void Timer1Timer();
-
-    viewer::PluginHandle Pid = nullptr;
-    QString NombreFicheroFIE;
-    QString NombreFicheroBC3;
-    QString NombreFicheroIFC;
-    int PasoGiro = 0;
-    bool Ocupado = false;
-
     // Page 2 (relation grid), page 3's grid, the layout file
-public:
     // Header row of the shared columns, and the widths and editors of the mode.
     void CargaCabeceras(platform::Grid& rejilla, TModoRejilla modo);
     // Fills the grid with every relation, in list order; no row is hidden after.
@@ -126,18 +160,49 @@ public:
 
     platform::Grid* RejillaInformes;
 
-    std::unique_ptr<TEstructuraCompletaCasaCapitulo> EstructuraCompleta =
-        std::make_unique<TEstructuraCompletaCasaCapitulo>();
-    // Newest last.
+    // What the pages work on; the wizard owns all of it.
+    std::unique_ptr<TEstructuraCompletaCasaCapitulo> EstructuraCompleta;
+    std::unique_ptr<TMedicion> Medicion;
+    // Whole copies of the document for undo, the newest last.
     std::vector<std::unique_ptr<TEstructuraCompletaCasaCapitulo>> PilaDeshacer;
+    // Where a screenshot is taken before it becomes a photo.
+    std::unique_ptr<TImagen> ImagenTemporal;
+    // Set while the wizard sets itself up and while a long operation runs, so that another
+    // does not start inside it.
+    bool Ocupado = false;
 
 private:
+    void CreaMarco();
+    void CreaPaginas();
+    QWidget* CreaPagina(const QString& titulo);
+    void CreaPaginaFicheros();
+    void CreaPaginaParametros();
+    void FormCreate();
+    void FormDestroy();
+    void OcultaControlesSinUso();
+
+    void SeleccionFicheroBC3AdvFileNameEditChange();
+    void RecargarButtonClick();
+    void Timer1Timer();
+
+    void LeeFicheroTrabajo(const QString& fichero);
+    bool BorraFicheroTrabajo();
+    bool DaFicheroBC3();
+
+    viewer::PluginHandle Pid = nullptr;
+    QString NombreFicheroFIE;
+    QString NombreFicheroBC3;
+    QString NombreFicheroIFC;
+    // The work file that the last page-0 check found but could not read; empty otherwise.
+    QString FicheroFIEIlegible;
+    int PasoGiro = 0;
+
+    // Pages 2, 3 and 6.
     void CreaPaginaRelaciones();
     void CreaBarraRelaciones();
     void CreaPaginaMediciones();
     void CreaRejillaInformes();
     void CargaCabecerasMedidas();
-    void OcultaControlesRejillas();
     // The relation that a row shows, or none when the list no longer has it.
     TCasaCapitulo* DaCasaFila(const platform::Grid& rejilla, int fila) const;
 

@@ -110,12 +110,5 @@ void TMensurix_Wizard_Formulario::ImportaButtonButtonClick() {
 
 void TMensurix_Wizard_Formulario::ExportaButtonClick() {
     Pasa_Rejilla_TodosCasaCapitulo();
-    EstructuraCompleta->Exporta(NombreFicheroFIE);
-}
-
-void TMensurix_Wizard_Formulario::OcultaControlesRejillas() {
-    PanelMedidas->hide();
-    ImportaTXTButton->hide();
-    ImportaButtonButton->hide();
-    ExportaButton->hide();
+    GrabaFicheroFIE();
 }

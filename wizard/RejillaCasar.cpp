@@ -156,7 +156,7 @@ void TMensurix_Wizard_Formulario::RejillaPopupMenuPopup() {
             continue;
         QAction* accion = RejillaPopupMenu->addAction(candidato);
         connect(accion, &QAction::triggered, this,
-                [this, fila] { platform::runGuarded([this, fila] { PopUpClick(fila); }); });
+                [this, fila] { EjecutaProtegido([this, fila] { PopUpClick(fila); }); });
     }
 }
 
@@ -189,6 +189,7 @@ int TMensurix_Wizard_Formulario::AlmacenaTemporal() {
     auto copia = std::make_unique<TEstructuraCompletaCasaCapitulo>();
     *copia = *EstructuraCompleta;
     PilaDeshacer.push_back(std::move(copia));
+    PrincipalActionListUpdate(UndoAction);
     return static_cast<int>(PilaDeshacer.size());
 }
 
@@ -197,6 +198,7 @@ void TMensurix_Wizard_Formulario::UndoActionExecute() {
         return;
     *EstructuraCompleta = *PilaDeshacer.back();
     PilaDeshacer.pop_back();
+    PrincipalActionListUpdate(UndoAction);
     Pasa_TodosCasaCapitulo_Rejilla(*Rejilla_Casar, TModoRejilla::Casar);
 }
 

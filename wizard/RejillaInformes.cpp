@@ -2,7 +2,7 @@
 #include "wizard/ConfiguracionRejillas.h"
 #include "wizard/MensurixWizard.h"
 
-#include <QLayout>
+#include <QBoxLayout>
 
 // Page 6's table as far as the layout file needs it: its columns and their widths.
 void TMensurix_Wizard_Formulario::CreaRejillaInformes() {
@@ -10,5 +10,5 @@ void TMensurix_Wizard_Formulario::CreaRejillaInformes() {
     RejillaInformes = new platform::Grid(kColumnasInformes, RejillaTabSheet);
     DaAnchosIniciales(*RejillaInformes);
     AjustaAnchoMinimo(*RejillaInformes);
-    RejillaTabSheet->layout()->addWidget(RejillaInformes);
+    static_cast<QBoxLayout*>(RejillaTabSheet->layout())->addWidget(RejillaInformes, 1);
 }

@@ -26,18 +26,25 @@ TEST(MessageService, RecordingServiceIsInstalledWhileItLivesAndNests) {
 TEST(MessageService, FiltersBecomeQtFilters) {
     struct Case {
         const char* filter;
+        Qt::CaseSensitivity patterns;
         const char* expected;
     };
     const Case cases[] = {
-        {"Archivos excel|*.xls|Todos los archivos|*.*", "Archivos excel (*.xls);;Todos los archivos (*.*)"},
-        {"Archivos xlsm (*.xlsm)|*.xlsm|Todos los archivos (*.*)|*.*",
+        {"Archivos excel|*.xls|Todos los archivos|*.*", Qt::CaseSensitive,
+         "Archivos excel (*.xls);;Todos los archivos (*.*)"},
+        {"Archivos xlsm (*.xlsm)|*.xlsm|Todos los archivos (*.*)|*.*", Qt::CaseSensitive,
          "Archivos xlsm (*.xlsm);;Todos los archivos (*.*)"},
-        {"JPEG  (*.jpg)|*.jpg", "JPEG  (*.jpg)"},
-        {"Presupuestos|*.bc3;*.b5d", "Presupuestos (*.bc3 *.b5d)"},
-        {"", ""},
+        {"JPEG  (*.jpg)|*.jpg", Qt::CaseSensitive, "JPEG  (*.jpg)"},
+        {"Presupuestos|*.bc3;*.b5d", Qt::CaseSensitive, "Presupuestos (*.bc3 *.b5d)"},
+        {"", Qt::CaseSensitive, ""},
+        // A budget saved as "obra.bc3" must be offered under "*.BC3" by every platform dialog.
+        {"Archivos BC3|*.BC3", Qt::CaseInsensitive, "Archivos BC3 (*.[bB][cC]3)"},
+        {"Presupuestos (*.bc3)|*.bc3;*.b5d", Qt::CaseInsensitive,
+         "Presupuestos (*.bc3) (*.[bB][cC]3 *.[bB]5[dD])"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::toQtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(platform::toQtFilter(QString::fromUtf8(c.filter), c.patterns),
+                  QString::fromUtf8(c.expected))
             << c.filter;
 }
 

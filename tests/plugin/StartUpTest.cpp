@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -132,6 +133,18 @@ TEST_F(StartUp, ThePressTurnsToPageZeroShowsSiguienteRunsTheCheckAndShowsTheWiza
     EXPECT_FALSE(wizard()->isVisible());
     model.click(model.buttons[0].id);
     EXPECT_EQ(wizard(), shown);
+    EXPECT_TRUE(wizard()->isVisible());
+}
+
+TEST_F(StartUp, APressWhoseCheckFailsSaysWhyAndStillShowsTheWizard) {
+    on_plugin_load(kPlugin, 0, window.get());
+    model.onCall = [](const testviewer::Call& call) {
+        if (call.function == "get_loaded_ifc_files_count")
+            throw std::runtime_error("el visor no responde");
+    };
+    model.click(model.buttons[0].id);
+    model.onCall = nullptr;
+    EXPECT_EQ(messages.messagesShown, QStringList{QStringLiteral("el visor no responde")});
     EXPECT_TRUE(wizard()->isVisible());
 }
 

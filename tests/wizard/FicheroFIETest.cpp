@@ -111,8 +111,8 @@ protected:
         QFile fichero(ruta);
         return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
     }
-    QString Escribe(const QByteArray& bytes) const {
-        const QString ruta = Ruta("escrito.FIE");
+    QString Escribe(const QByteArray& bytes, const char* nombre = "escrito.FIE") const {
+        const QString ruta = Ruta(nombre);
         QFile fichero(ruta);
         EXPECT_TRUE(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
         fichero.write(bytes);
@@ -338,13 +338,43 @@ TEST_F(FicheroFIE, ALongHeaderLineIsAnnouncedAndReadWhole) {
         QStringLiteral("Cadena demasiado larga :NOMBREFICHEROBC3,C:\\")));
 }
 
-TEST_F(FicheroFIE, MissingFilesAndEmptyNamesChangeNothing) {
+// The wizard must tell a work file it may replace (none there) from one whose content it would
+// lose (there, but unreadable), and both from one it has read.
+TEST_F(FicheroFIE, TheReadingTellsAMissingFileFromAnUnreadableOne) {
+    // Reading /proc/self/mem from its start fails with an I/O error, whoever runs the test.
+    const QString ilegible = Ruta("ilegible.FIE");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), ilegible));
+    struct Caso {
+        QString fichero;
+        TLecturaFIE lectura;
+        bool cambia;
+    };
+    const Caso casos[] = {
+        {QString(), TLecturaFIE::SinFichero, false},
+        {Ruta("no.FIE"), TLecturaFIE::SinFichero, false},
+        {carpeta.path(), TLecturaFIE::SinFichero, false},
+        {ilegible, TLecturaFIE::Ilegible, false},
+        {Escribe("CASACAPITULO\n   UNIDADOBRABC3,P1\n   RARO,1\nFIN\n", "raro.FIE"), TLecturaFIE::ConErrores,
+         true},
+        {Escribe("CASACAPITULO\n   UNIDADOBRABC3,P1\nFIN\n"), TLecturaFIE::Leido, true},
+    };
+    for (const Caso& caso : casos) {
+        TEstructuraCompletaCasaCapitulo documento;
+        documento.TodosCasaCapitulo.AnadeCasaCapitulo()->CasaEstructuraCapitulosBC3.UnidadObra = "ANTES";
+        EXPECT_EQ(documento.LeeFicheroFIE(caso.fichero), caso.lectura) << caso.fichero.toStdString();
+        EXPECT_EQ(documento.LeeEstructuraCompletaCasaCapituloFIE(caso.fichero),
+                  caso.lectura == TLecturaFIE::Leido)
+            << caso.fichero.toStdString();
+        ASSERT_EQ(documento.TodosCasaCapitulo.DaTotal(), 1);
+        EXPECT_EQ(
+            documento.TodosCasaCapitulo.DaCasaCapituloPosicion(0)->CasaEstructuraCapitulosBC3.UnidadObra,
+            caso.cambia ? QByteArray("P1") : QByteArray("ANTES"))
+            << caso.fichero.toStdString();
+    }
+}
+
+TEST_F(FicheroFIE, AnEmptyNameOrAMissingFolderWritesNothing) {
     TEstructuraCompletaCasaCapitulo documento;
-    documento.TodosCasaCapitulo.AnadeCasaCapitulo();
-    EXPECT_FALSE(documento.LeeEstructuraCompletaCasaCapituloFIE(QString()));
-    EXPECT_FALSE(documento.LeeEstructuraCompletaCasaCapituloFIE(Ruta("no.FIE")));
-    EXPECT_FALSE(documento.LeeEstructuraCompletaCasaCapituloFIE(carpeta.path()));
-    EXPECT_EQ(documento.TodosCasaCapitulo.DaTotal(), 1);
     EXPECT_TRUE(documento.Exporta(QString()));
     EXPECT_TRUE(QDir(carpeta.path()).isEmpty());
     EXPECT_FALSE(documento.Exporta(Ruta("falta/dentro.FIE")));
