@@ -1,8 +1,11 @@
 #pragma once
 
+#include "budget/BusquedaPorMitades.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // Three-way order of two numeric ids.
@@ -36,22 +39,9 @@ protected:
     // Binary search; ordenDe(item) is the order of the sought value against the item (negative:
     // before it). Meaningful only on a list in that order.
     template <typename Orden> T* BuscaPorMitades(Orden ordenDe) const {
-        int bajo = 0;
-        int alto = DaTotal() - 1;
-        while (bajo <= alto) {
-            const int medio = bajo + (alto - bajo) / 2;
-            T* elemento = Elementos[static_cast<std::size_t>(medio)].get();
-            const int orden = ordenDe(elemento);
-            if (orden == 0) {
-                return elemento;
-            }
-            if (orden < 0) {
-                alto = medio - 1;
-            } else {
-                bajo = medio + 1;
-            }
-        }
-        return nullptr;
+        return DaPorPosicion(DaPosicionPorMitades(DaTotal(), [this, &ordenDe](int i) {
+            return ordenDe(Elementos[static_cast<std::size_t>(i)].get());
+        }));
     }
     // The item whose id (idDe(item), which may assign one) is the given id: a binary search,
     // meaningful on a list in id order, then a scan from position 0.
@@ -89,6 +79,36 @@ protected:
                   [&compara](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
                       return compara(a.get(), b.get()) < 0;
                   });
+    }
+
+    // Puts the items in the given order; false, and the list as it was, unless the order holds
+    // every item of the list once.
+    bool Reordena(const std::vector<T*>& orden) {
+        if (orden.size() != Elementos.size()) {
+            return false;
+        }
+        std::unordered_map<const T*, std::size_t> lugares;
+        lugares.reserve(Elementos.size());
+        for (std::size_t i = 0; i < Elementos.size(); ++i) {
+            lugares.emplace(Elementos[i].get(), i);
+        }
+        std::vector<std::size_t> desde;
+        desde.reserve(orden.size());
+        for (const T* elemento : orden) {
+            const auto lugar = lugares.find(elemento);
+            if (lugar == lugares.end()) {
+                return false;
+            }
+            desde.push_back(lugar->second);
+            lugares.erase(lugar); // so that an item given twice is not found the second time
+        }
+        std::vector<std::unique_ptr<T>> ordenados;
+        ordenados.reserve(Elementos.size());
+        for (const std::size_t i : desde) {
+            ordenados.push_back(std::move(Elementos[i]));
+        }
+        Elementos.swap(ordenados);
+        return true;
     }
 
     std::vector<std::unique_ptr<T>> Elementos;

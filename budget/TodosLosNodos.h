@@ -5,6 +5,7 @@
 #include "platform/TextCompare.h"
 
 #include <QString>
+#include <vector>
 
 class TMedicion;
 
@@ -26,6 +27,9 @@ public:
     int PosicionInsercion(const TNodo* nodo) const;
     void Ordena();
     void OrdenaPuntero();
+    // Puts the nodes in the given order; false, and the list as it was, unless the order holds
+    // every node of the list once.
+    bool OrdenaComo(const std::vector<TNodo*>& orden) { return Reordena(orden); }
 
     // A node of a code ("#" signs ignored), by binary search alone: the list must be in key order.
     TNodo* DaPorNodo(const QString& codigo) const;

@@ -248,6 +248,29 @@ TEST_F(Nodos, SortedInsertionKeepsKeyOrder) {
     }
 }
 
+// The list takes an order only when it holds each of its nodes once; otherwise it stays as it was.
+TEST_F(Nodos, OrdenaComoTakesOnlyAnOrderOfItsOwnNodes) {
+    TNodo* a = Suelto(QStringLiteral("A"));
+    TNodo* b = Suelto(QStringLiteral("B"));
+    TNodo* c = Suelto(QStringLiteral("C"));
+    TNodo ajeno;
+    const struct {
+        const char* caso;
+        std::vector<TNodo*> orden;
+        bool tomado;
+        const char* claves;
+    } casos[] = {
+        {"one node missing", {c, a}, false, "A B C"},
+        {"one node twice", {c, a, a}, false, "A B C"},
+        {"a node of no list", {c, a, &ajeno}, false, "A B C"},
+        {"each node once", {c, a, b}, true, "C A B"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(nodos().OrdenaComo(caso.orden), caso.tomado) << caso.caso;
+        EXPECT_EQ(Claves().join(QLatin1Char(' ')), QString::fromUtf8(caso.claves)) << caso.caso;
+    }
+}
+
 TEST_F(Nodos, DaPorNodoSearchesASortedList) {
     for (const char* codigo : {"E02", "01#", "R##", "E01", "02#"}) {
         Suelto(QString::fromUtf8(codigo));
