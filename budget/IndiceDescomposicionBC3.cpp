@@ -10,17 +10,16 @@ namespace {
 
 // The rank of every key of a list in key order, and each key's nodes in order: the runs.
 std::vector<int> LeeRachas(const TTodosLosNodos& nodos, QHash<QString, int>& rangos,
-                           TSecuencias<TNodo*>& rachas) {
+                           TSecuencias<int>& rachas) {
     std::vector<int> longitudes;
     const QString* anterior = nullptr;
     for (int i = 0; i < nodos.DaTotal(); ++i) {
-        TNodo* nodo = nodos.DaPorPosicion(i);
-        const QString& clave = nodo->DaClave();
+        const QString& clave = nodos.DaPorPosicion(i)->DaClave();
         if (!anterior || *anterior != clave) {
             rangos.insert(clave, rachas.Nueva());
             longitudes.push_back(0);
         }
-        rachas.Inserta(static_cast<int>(longitudes.size()) - 1, longitudes.back()++, nodo);
+        rachas.Inserta(static_cast<int>(longitudes.size()) - 1, longitudes.back()++, i);
         anterior = &clave;
     }
     return longitudes;
@@ -47,7 +46,7 @@ TNodo* TIndiceDescomposicionBC3::DaPorNodo(const QString& codigo) const {
     // The order of the sought key against the key at a position.
     const int posicion = DaPosicionPorMitades(
         Total, [&racha](int i) { return i < racha.inicio ? 1 : (i < racha.inicio + racha.total ? 0 : -1); });
-    return Rachas.DaEn(racha.rango, posicion - racha.inicio);
+    return Nodos.DaPorPosicion(Rachas.DaEn(racha.rango, posicion - racha.inicio));
 }
 
 TNodo* TIndiceDescomposicionBC3::AnadeNodo(const TNodo& modelo) {
@@ -58,18 +57,18 @@ TNodo* TIndiceDescomposicionBC3::AnadeNodo(const TNodo& modelo) {
         Total, [&racha](int i) { return i < racha.inicio ? -1 : (i < racha.inicio + racha.total ? 0 : 1); });
     // Where the halving finds no gap, the list's scan puts a key it holds after the key's last node.
     const int enRacha = hueco >= 0 ? hueco + 1 - racha.inicio : racha.total;
+    Rachas.Inserta(racha.rango, enRacha, Nodos.DaTotal());
     TNodo* nuevo = Nodos.AnadeNodo(&modelo, false);
-    Rachas.Inserta(racha.rango, enRacha, nuevo);
     LongitudesRachas.Suma(racha.rango, 1);
     ++Total;
     return nuevo;
 }
 
 void TIndiceDescomposicionBC3::Ordena() {
-    std::vector<TNodo*> orden;
+    std::vector<int> orden;
     orden.reserve(static_cast<std::size_t>(Total));
     for (int rango = 0; rango < Rangos.size(); ++rango) {
-        Rachas.Recorre(rango, [&orden](TNodo* nodo) { orden.push_back(nodo); });
+        Rachas.Recorre(rango, [&orden](int posicion) { orden.push_back(posicion); });
     }
     Nodos.OrdenaComo(orden);
 }

@@ -15,7 +15,8 @@ class TTodosLosNodos;
 // answers DaPorNodo and places each added node by the list's own halvings, told where each position
 // falls against the run of the sought key: so it answers, copy by copy, what the list would answer
 // with every copy inserted in key order, in logarithmic time. Meanwhile the list gets the added
-// nodes at its end; Ordena gives it the index's order.
+// nodes at its end, so that no node moves and the index can hold them by their positions; Ordena
+// gives the list the index's order.
 class TIndiceDescomposicionBC3 final {
 public:
     // From the list as it stands, which must be in key order.
@@ -39,8 +40,8 @@ private:
     TRacha DaRacha(const QString& clave) const;
 
     TTodosLosNodos& Nodos;
-    int Total = 0;                  // the nodes of the list, in the index's order
+    int Total = 0;                  // the nodes of the list
     QHash<QString, int> Rangos;     // key -> its rank
-    TSecuencias<TNodo*> Rachas;     // per rank, its run's nodes in order
+    TSecuencias<int> Rachas;        // per rank, its run's nodes in order, by their positions in the list
     TSumasPrefijo LongitudesRachas; // per rank
 };

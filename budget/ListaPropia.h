@@ -5,7 +5,6 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 // Three-way order of two numeric ids.
@@ -81,31 +80,23 @@ protected:
                   });
     }
 
-    // Puts the items in the given order; false, and the list as it was, unless the order holds
-    // every item of the list once.
-    bool Reordena(const std::vector<T*>& orden) {
-        if (orden.size() != Elementos.size()) {
+    // Puts the item at posiciones[0] first, the one at posiciones[1] second, and so on; false, and
+    // the list as it was, unless posiciones holds every position of the list once.
+    bool Reordena(const std::vector<int>& posiciones) {
+        if (posiciones.size() != Elementos.size()) {
             return false;
         }
-        std::unordered_map<const T*, std::size_t> lugares;
-        lugares.reserve(Elementos.size());
-        for (std::size_t i = 0; i < Elementos.size(); ++i) {
-            lugares.emplace(Elementos[i].get(), i);
-        }
-        std::vector<std::size_t> desde;
-        desde.reserve(orden.size());
-        for (const T* elemento : orden) {
-            const auto lugar = lugares.find(elemento);
-            if (lugar == lugares.end()) {
+        std::vector<bool> vista(Elementos.size(), false);
+        for (const int posicion : posiciones) {
+            if (!EsPosicion(posicion) || vista[static_cast<std::size_t>(posicion)]) {
                 return false;
             }
-            desde.push_back(lugar->second);
-            lugares.erase(lugar); // so that an item given twice is not found the second time
+            vista[static_cast<std::size_t>(posicion)] = true;
         }
         std::vector<std::unique_ptr<T>> ordenados;
         ordenados.reserve(Elementos.size());
-        for (const std::size_t i : desde) {
-            ordenados.push_back(std::move(Elementos[i]));
+        for (const int posicion : posiciones) {
+            ordenados.push_back(std::move(Elementos[static_cast<std::size_t>(posicion)]));
         }
         Elementos.swap(ordenados);
         return true;

@@ -248,25 +248,25 @@ TEST_F(Nodos, SortedInsertionKeepsKeyOrder) {
     }
 }
 
-// The list takes an order only when it holds each of its nodes once; otherwise it stays as it was.
-TEST_F(Nodos, OrdenaComoTakesOnlyAnOrderOfItsOwnNodes) {
-    TNodo* a = Suelto(QStringLiteral("A"));
-    TNodo* b = Suelto(QStringLiteral("B"));
-    TNodo* c = Suelto(QStringLiteral("C"));
-    TNodo ajeno;
+// The list takes an order only when it names each of its positions once; otherwise it stays as it
+// was.
+TEST_F(Nodos, OrdenaComoTakesOnlyAnOrderOfItsOwnPositions) {
+    for (const char* clave : {"A", "B", "C"}) {
+        Suelto(QString::fromUtf8(clave));
+    }
     const struct {
         const char* caso;
-        std::vector<TNodo*> orden;
+        std::vector<int> posiciones;
         bool tomado;
         const char* claves;
     } casos[] = {
-        {"one node missing", {c, a}, false, "A B C"},
-        {"one node twice", {c, a, a}, false, "A B C"},
-        {"a node of no list", {c, a, &ajeno}, false, "A B C"},
-        {"each node once", {c, a, b}, true, "C A B"},
+        {"one position missing", {2, 0}, false, "A B C"},
+        {"one position twice", {2, 0, 0}, false, "A B C"},
+        {"a position outside the list", {2, 0, 3}, false, "A B C"},
+        {"each position once", {2, 0, 1}, true, "C A B"},
     };
     for (const auto& caso : casos) {
-        EXPECT_EQ(nodos().OrdenaComo(caso.orden), caso.tomado) << caso.caso;
+        EXPECT_EQ(nodos().OrdenaComo(caso.posiciones), caso.tomado) << caso.caso;
         EXPECT_EQ(Claves().join(QLatin1Char(' ')), QString::fromUtf8(caso.claves)) << caso.caso;
     }
 }

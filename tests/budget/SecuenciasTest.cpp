@@ -1,5 +1,6 @@
 #include "budget/Secuencias.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -12,29 +13,35 @@ std::vector<int> Contenido(const TSecuencias<int>& secuencias, int secuencia) {
     return valores;
 }
 
-// Insertions at random positions of a few sequences, one of them much longer than the rest,
-// against plain vectors.
+// Insertions into a few sequences against plain vectors: half at random positions, half at
+// multiples of 5, which often fall where one block of items ends and the next begins.
 TEST(Secuencias, InsertionsAtAnyPositionKeepEverySequenceInItsOrder) {
-    std::mt19937 azar(10);
-    TSecuencias<int> secuencias;
-    std::vector<std::vector<int>> esperadas(5);
-    for (std::size_t s = 0; s < esperadas.size(); ++s) {
-        ASSERT_EQ(secuencias.Nueva(), static_cast<int>(s));
+    for (unsigned semilla = 1; semilla <= 20; ++semilla) {
+        SCOPED_TRACE(semilla);
+        std::mt19937 azar(semilla);
+        TSecuencias<int> secuencias;
+        std::vector<std::vector<int>> esperadas(3);
+        for (std::size_t s = 0; s < esperadas.size(); ++s) {
+            ASSERT_EQ(secuencias.Nueva(), static_cast<int>(s));
+        }
+        for (int valor = 0; valor < 3000; ++valor) {
+            const int s = static_cast<int>(azar() % esperadas.size());
+            std::vector<int>& esperada = esperadas[static_cast<std::size_t>(s)];
+            const int total = static_cast<int>(esperada.size());
+            const int posicion = azar() % 2 ? static_cast<int>(azar() % (total + 1))
+                                            : std::min(total, static_cast<int>(azar() % (total / 5 + 1)) * 5);
+            secuencias.Inserta(s, posicion, valor);
+            esperada.insert(esperada.begin() + posicion, valor);
+            ASSERT_EQ(secuencias.DaTotal(s), total + 1);
+            const int consultada = static_cast<int>(azar() % esperada.size());
+            ASSERT_EQ(secuencias.DaEn(s, consultada), esperada[static_cast<std::size_t>(consultada)]);
+        }
+        for (std::size_t s = 0; s < esperadas.size(); ++s) {
+            ASSERT_EQ(Contenido(secuencias, static_cast<int>(s)), esperadas[s]) << s;
+        }
     }
-    for (int valor = 0; valor < 6000; ++valor) {
-        const int s = azar() % 3 == 0 ? static_cast<int>(azar() % esperadas.size()) : 0;
-        std::vector<int>& esperada = esperadas[static_cast<std::size_t>(s)];
-        const int posicion = static_cast<int>(azar() % (esperada.size() + 1));
-        secuencias.Inserta(s, posicion, valor);
-        esperada.insert(esperada.begin() + posicion, valor);
-        ASSERT_EQ(secuencias.DaTotal(s), static_cast<int>(esperada.size()));
-        const int consultada = static_cast<int>(azar() % esperada.size());
-        ASSERT_EQ(secuencias.DaEn(s, consultada), esperada[static_cast<std::size_t>(consultada)]);
-    }
-    for (std::size_t s = 0; s < esperadas.size(); ++s) {
-        EXPECT_EQ(Contenido(secuencias, static_cast<int>(s)), esperadas[s]) << s;
-    }
-    EXPECT_EQ(secuencias.DaTotal(secuencias.Nueva()), 0);
+    TSecuencias<int> vacias;
+    EXPECT_EQ(vacias.DaTotal(vacias.Nueva()), 0);
 }
 
 // Always at the front, or always at the end: where a tree that does not keep its balance grows
@@ -52,6 +59,11 @@ TEST(Secuencias, LongRunsAtOneEndStayBalanced) {
         EXPECT_EQ(secuencias.DaEn(delante, i), Total - 1 - i);
         EXPECT_EQ(secuencias.DaEn(detras, i), i);
     }
+    std::vector<int> enOrden(Total);
+    for (int i = 0; i < Total; ++i) {
+        enOrden[static_cast<std::size_t>(i)] = i;
+    }
+    EXPECT_EQ(Contenido(secuencias, detras), enOrden);
 }
 
 } // namespace
