@@ -1,5 +1,7 @@
 // Reads a large generated BC3 budget through the reading entry point. Two sizes, one half the
-// other: the reading is linear when both give the same MB/s.
+// other: the reading is linear when both give the same MB/s. A second pair of budgets has one labour
+// concept in every work unit, decomposed only at the end of the file, as other programs write it:
+// every place of it after the first is a further node found and inserted among those of its key.
 
 #include "budget/Medicion.h"
 #include "platform/CodePage.h"
@@ -17,6 +19,7 @@ constexpr int PartidasPorSubcapitulo = 100;
 constexpr int SubcapitulosPorCapitulo = 10;
 constexpr int Recursos = 2000;
 constexpr int LineasPorPartida = 20;
+constexpr const char* ManoDeObraComun = "MO0001";
 
 QByteArray Codigo(const char* prefijo, int numero, int cifras) {
     return prefijo + QByteArray::number(numero).rightJustified(cifras, '0');
@@ -48,7 +51,7 @@ void EscribeCabecera(QByteArray& texto, int capitulos) {
     }
 }
 
-void EscribePartida(QByteArray& texto, const QByteArray& padre, int numero) {
+void EscribePartida(QByteArray& texto, const QByteArray& padre, int numero, bool manoDeObraComun) {
     const QByteArray codigo = Codigo("P", numero, 6);
     texto += "~C|" + codigo + "|m3|Hormig\xF3n armado en zapatas de cimentaci\xF3n n\xFAmero " +
              QByteArray::number(numero) + "|" + QByteArray::number(numero % 500) + ",25|010124|0|\r\n";
@@ -56,6 +59,9 @@ void EscribePartida(QByteArray& texto, const QByteArray& padre, int numero) {
     for (int i = 0; i < 4; ++i) {
         texto += Codigo("MT", (numero * 7 + i * 13) % Recursos + 1, 5) + "\\1\\" + QByteArray::number(i + 1) +
                  ".05\\";
+    }
+    if (manoDeObraComun) {
+        texto += QByteArray(ManoDeObraComun) + "\\1\\0." + QByteArray::number(numero % 9 + 1) + "\\";
     }
     texto += "|\r\n~T|" + codigo +
              "|Hormig\xF3n armado HA-25/B/20/IIa fabricado en central, vertido con cubilote, para "
@@ -71,11 +77,19 @@ void EscribePartida(QByteArray& texto, const QByteArray& padre, int numero) {
     texto += "\\|\r\n";
 }
 
-// Writes the budget once per size into a temporary folder that lives as long as the program.
-QString DaFichero(int partidas) {
+// The labour concept and, after everything else, its decomposition.
+void EscribeManoDeObraComun(QByteArray& texto) {
+    texto += QByteArray("~C|") + ManoDeObraComun + "|h|Cuadrilla de oficial y pe\xF3n|31.40|010124|1|\r\n";
+    texto += QByteArray("~D|") + ManoDeObraComun + "|" + Codigo("MT", 1, 5) + "\\1\\1\\" +
+             Codigo("MT", 2, 5) + "\\1\\0.5\\|\r\n";
+}
+
+// Writes each budget once into a temporary folder that lives as long as the program.
+QString DaFichero(int partidas, bool manoDeObraComun) {
     static QTemporaryDir carpeta;
-    static std::map<int, QString> ficheros;
-    if (auto encontrado = ficheros.find(partidas); encontrado != ficheros.end()) {
+    static std::map<std::pair<int, bool>, QString> ficheros;
+    const std::pair clave(partidas, manoDeObraComun);
+    if (auto encontrado = ficheros.find(clave); encontrado != ficheros.end()) {
         return encontrado->second;
     }
     const int subcapitulos = (partidas + PartidasPorSubcapitulo - 1) / PartidasPorSubcapitulo;
@@ -84,8 +98,9 @@ QString DaFichero(int partidas) {
     EscribeCabecera(texto, capitulos);
     for (int p = 0; p < partidas; ++p) {
         const int sub = p / PartidasPorSubcapitulo;
-        EscribePartida(
-            texto, Subcapitulo(sub / SubcapitulosPorCapitulo + 1, sub % SubcapitulosPorCapitulo + 1), p + 1);
+        EscribePartida(texto,
+                       Subcapitulo(sub / SubcapitulosPorCapitulo + 1, sub % SubcapitulosPorCapitulo + 1),
+                       p + 1, manoDeObraComun);
     }
     // The decompositions of the sub-chapters come last, as some programs write them.
     for (int sub = 0; sub < subcapitulos; ++sub) {
@@ -97,16 +112,21 @@ QString DaFichero(int partidas) {
         }
         texto += "|\r\n";
     }
-    const QString nombre = carpeta.filePath(QStringLiteral("obra-%1.bc3").arg(partidas));
+    if (manoDeObraComun) {
+        EscribeManoDeObraComun(texto);
+    }
+    const QString nombre = carpeta.filePath(QStringLiteral("obra-%1%2.bc3")
+                                                .arg(partidas)
+                                                .arg(manoDeObraComun ? QStringLiteral("-mo") : QString()));
     QFile fichero(nombre);
     if (!fichero.open(QIODevice::WriteOnly) || fichero.write(texto) != texto.size()) {
         return {};
     }
-    return ficheros[partidas] = nombre;
+    return ficheros[clave] = nombre;
 }
 
 void LeeBC3(benchmark::State& estado) {
-    const QString fichero = DaFichero(static_cast<int>(estado.range(0)));
+    const QString fichero = DaFichero(static_cast<int>(estado.range(0)), estado.range(1) != 0);
     if (fichero.isEmpty()) {
         estado.SkipWithError("the budget file could not be written");
         return;
@@ -128,6 +148,13 @@ void LeeBC3(benchmark::State& estado) {
 
 } // namespace
 
-BENCHMARK(LeeBC3)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(LeeBC3)
+    ->ArgNames({"partidas", "mo"})
+    ->Args({30000, 0})
+    ->Args({60000, 0})
+    ->Args({10000, 1})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 BENCHMARK_MAIN();

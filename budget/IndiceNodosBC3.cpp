@@ -15,11 +15,6 @@ TIndiceNodosBC3::TIndiceNodosBC3(const TTodosLosNodos& nodos) : Nodos(nodos), To
     }
 }
 
-TNodo* TIndiceNodosBC3::DaPorNodo(const QString& codigo) const {
-    const auto encontrado = Primero.constFind(DaClave(codigo));
-    return encontrado == Primero.cend() ? nullptr : Nodo(*encontrado);
-}
-
 void TIndiceNodosBC3::IndexaPadres() {
     PadresIndexados = true;
     for (int i = 0; i < Total; ++i) {

@@ -8,17 +8,13 @@
 class TNodo;
 class TTodosLosNodos;
 
-// The node look-ups of the BC3 reader in constant time, so that reading stays linear in the
-// file's size. Built from the node list as it stands (in key order), the index answers as the
-// list's own searches do, taking the first node in list order wherever those may take any node
-// of a key. The list must not be reordered while the index is in use; nodes appended at its
-// end are not seen.
+// The measurement reader's look-up of a node by its parent's code and its own, in constant time,
+// so that reading stays linear in the file's size. Built from the node list as it stands (in key
+// order), the index answers as the list's own DaNodoPorPadreHijo does. The list must not be
+// reordered while the index is in use; nodes appended at its end are not seen.
 class TIndiceNodosBC3 final {
 public:
     explicit TIndiceNodosBC3(const TTodosLosNodos& nodos);
-
-    // The node of a code ("#" signs ignored); null when none.
-    TNodo* DaPorNodo(const QString& codigo) const;
 
     // The first node, in list order, of the child code that hangs under a node of the parent
     // code or has no parent; a parentless one is hung on the way under the first node of the
@@ -40,7 +36,8 @@ private:
 
     const TTodosLosNodos& Nodos;
     int Total = 0;               // the nodes indexed
-    QHash<QString, int> Primero; // key -> first position of a node of that key
+    QHash<QString, int> Primero; // key -> first position of a node of that key: where a parentless
+                                 // node of a child code is hung
     bool PadresIndexados = false;
     QHash<TPar, int> PrimeroBajoPadre;  // parent key and key -> first position under it
     QHash<QString, TSinPadre> SinPadre; // key -> parentless positions

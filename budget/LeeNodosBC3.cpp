@@ -1,4 +1,4 @@
-#include "budget/IndiceNodosBC3.h"
+#include "budget/IndiceDescomposicionBC3.h"
 #include "budget/Medicion.h"
 #include "budget/Progreso.h"
 #include "budget/RegistrosBC3.h"
@@ -17,14 +17,13 @@ void CreaNodosConceptos(TMedicion& medicion) {
 }
 
 // A concept that is a child at a second place gets a node of its own there: the values of the
-// first place, without parent, children, lines or number. Appended at the end so that the
-// pass stays linear; the list is sorted again when the pass ends.
-TNodo* DaNodoOtroLugar(TTodosLosNodos& nodos, const TNodo& primero) {
+// node found, without parent, children, lines or number.
+TNodo* DaNodoOtroLugar(TIndiceDescomposicionBC3& indice, const TNodo& hallado) {
     TNodo plantilla;
-    plantilla = primero;
+    plantilla = hallado;
     plantilla.Padre = nullptr;
     plantilla.Numero = 0;
-    return nodos.AnadeNodo(&plantilla, false);
+    return indice.AnadeNodo(plantilla);
 }
 
 double DaUnoSiCero(double valor) {
@@ -32,7 +31,7 @@ double DaUnoSiCero(double valor) {
 }
 
 // The children field of one decomposition record, read in threes: code, factor, yield.
-void LeeHijos(TTodosLosNodos& nodos, const TIndiceNodosBC3& indice, TNodo& padre, const QString& codigoPadre,
+void LeeHijos(TIndiceDescomposicionBC3& indice, TNodo& padre, const QString& codigoPadre,
               const QString& campo, QStringList& errores) {
     TParametros hijos;
     hijos.Asigna(campo, u'\\');
@@ -45,7 +44,7 @@ void LeeHijos(TTodosLosNodos& nodos, const TIndiceNodosBC3& indice, TNodo& padre
             continue;
         }
         if (hijo->Padre) {
-            hijo = DaNodoOtroLugar(nodos, *hijo);
+            hijo = DaNodoOtroLugar(indice, *hijo);
         }
         if (!padre.EnlazaHijo(hijo)) {
             errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
@@ -64,7 +63,7 @@ void TMedicion::LeeNodos(const QStringList& lineas, QStringList& errores, TProgr
     if (progreso) {
         progreso->SetProgreso(20);
     }
-    const TIndiceNodosBC3 indice(Nodos);
+    TIndiceDescomposicionBC3 indice(Nodos);
     const qsizetype total = lineas.size();
     int informado = -1;
     for (qsizetype i = 0; i < total; ++i) {
@@ -85,7 +84,8 @@ void TMedicion::LeeNodos(const QStringList& lineas, QStringList& errores, TProgr
                            codigoPadre);
             continue;
         }
-        LeeHijos(Nodos, indice, *padre, codigoPadre, Cadena(2), errores);
+        LeeHijos(indice, *padre, codigoPadre, Cadena(2), errores);
     }
-    Nodos.Ordena();
+    // In key order, each key's nodes as sorted insertions would have left them.
+    indice.Ordena();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "budget/BusquedaPorMitades.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <memory>
@@ -36,22 +38,9 @@ protected:
     // Binary search; ordenDe(item) is the order of the sought value against the item (negative:
     // before it). Meaningful only on a list in that order.
     template <typename Orden> T* BuscaPorMitades(Orden ordenDe) const {
-        int bajo = 0;
-        int alto = DaTotal() - 1;
-        while (bajo <= alto) {
-            const int medio = bajo + (alto - bajo) / 2;
-            T* elemento = Elementos[static_cast<std::size_t>(medio)].get();
-            const int orden = ordenDe(elemento);
-            if (orden == 0) {
-                return elemento;
-            }
-            if (orden < 0) {
-                alto = medio - 1;
-            } else {
-                bajo = medio + 1;
-            }
-        }
-        return nullptr;
+        return DaPorPosicion(DaPosicionPorMitades(DaTotal(), [this, &ordenDe](int i) {
+            return ordenDe(Elementos[static_cast<std::size_t>(i)].get());
+        }));
     }
     // The item whose id (idDe(item), which may assign one) is the given id: a binary search,
     // meaningful on a list in id order, then a scan from position 0.
@@ -89,6 +78,28 @@ protected:
                   [&compara](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
                       return compara(a.get(), b.get()) < 0;
                   });
+    }
+
+    // Puts the item at posiciones[0] first, the one at posiciones[1] second, and so on; false, and
+    // the list as it was, unless posiciones holds every position of the list once.
+    bool Reordena(const std::vector<int>& posiciones) {
+        if (posiciones.size() != Elementos.size()) {
+            return false;
+        }
+        std::vector<bool> vista(Elementos.size(), false);
+        for (const int posicion : posiciones) {
+            if (!EsPosicion(posicion) || vista[static_cast<std::size_t>(posicion)]) {
+                return false;
+            }
+            vista[static_cast<std::size_t>(posicion)] = true;
+        }
+        std::vector<std::unique_ptr<T>> ordenados;
+        ordenados.reserve(Elementos.size());
+        for (const int posicion : posiciones) {
+            ordenados.push_back(std::move(Elementos[static_cast<std::size_t>(posicion)]));
+        }
+        Elementos.swap(ordenados);
+        return true;
     }
 
     std::vector<std::unique_ptr<T>> Elementos;

@@ -1,5 +1,6 @@
 #include "budget/TodosLosNodos.h"
 
+#include "budget/BusquedaPorMitades.h"
 #include "budget/Concepto.h"
 #include "budget/Textos.h"
 #include "platform/TextCompare.h"
@@ -63,28 +64,8 @@ int TTodosLosNodos::DaLugarOrdenado(const TNodo* nodo) const {
 int TTodosLosNodos::PosicionInsercion(const TNodo* nodo) const {
     const QString& clave = nodo->DaClave();
     const platform::TextOrder orden(Qt::CaseSensitive);
-    int bajo = 0;
-    int alto = DaTotal() - 1;
-    while (bajo <= alto) {
-        const int medio = bajo + (alto - bajo) / 2;
-        if (medio == DaTotal() - 1) {
-            return -1;
-        }
-        const int a = orden.compare(DaPorPosicion(medio)->DaClave(), clave);
-        const int b = orden.compare(DaPorPosicion(medio + 1)->DaClave(), clave);
-        if (a <= 0 && b >= 0) {
-            return medio;
-        }
-        if (a == 0) {
-            return -1; // only in a list out of order
-        }
-        if (a < 0) {
-            bajo = medio + 1;
-        } else {
-            alto = medio - 1;
-        }
-    }
-    return -1;
+    return DaHuecoPorMitades(DaTotal(),
+                             [&](int i) { return orden.compare(DaPorPosicion(i)->DaClave(), clave); });
 }
 
 void TTodosLosNodos::Ordena() {

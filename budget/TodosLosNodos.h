@@ -5,6 +5,7 @@
 #include "platform/TextCompare.h"
 
 #include <QString>
+#include <vector>
 
 class TMedicion;
 
@@ -26,6 +27,9 @@ public:
     int PosicionInsercion(const TNodo* nodo) const;
     void Ordena();
     void OrdenaPuntero();
+    // Puts the node at posiciones[0] first, the one at posiciones[1] second, and so on; false, and
+    // the list as it was, unless posiciones holds every position of the list once.
+    bool OrdenaComo(const std::vector<int>& posiciones) { return Reordena(posiciones); }
 
     // A node of a code ("#" signs ignored), by binary search alone: the list must be in key order.
     TNodo* DaPorNodo(const QString& codigo) const;

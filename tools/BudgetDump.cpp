@@ -1,5 +1,7 @@
-// budget-dump FILE: reads a budget through the one reading entry point and prints what was read
-// as one JSON object.
+// budget-dump [--nodes] FILE: reads a budget through the one reading entry point and prints what
+// was read as one JSON object; with --nodes, then one line per node of the node list, in list order,
+// each a JSON array: [number, concept code, parent's number or null, factor, quantity, price]. The
+// node lines let a budget read by another program be compared node by node.
 
 #include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
@@ -69,20 +71,38 @@ QJsonObject Dump(const QString& file, TMedicion& budget, const CollectedMessages
     return dump;
 }
 
+void PrintNodes(const TMedicion& budget, QTextStream& out) {
+    for (int i = 0; i < budget.Nodos.DaTotal(); ++i) {
+        TNodo* node = budget.Nodos.DaPorPosicion(i);
+        const QJsonArray line{node->Numero,
+                              node->DaCodigo(),
+                              node->Padre ? QJsonValue(node->Padre->Numero) : QJsonValue(QJsonValue::Null),
+                              node->Factor,
+                              node->Cantidad,
+                              node->DaPrecio()};
+        out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: budget-dump FILE\n", stderr);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool nodes = arguments.removeAll(QStringLiteral("--nodes")) > 0;
+    if (arguments.size() != 1) {
+        std::fputs("usage: budget-dump [--nodes] FILE\n", stderr);
         return 2;
     }
     CollectedMessages messages;
     platform::installMessageService(&messages);
     TMedicion budget;
-    const QJsonObject dump = Dump(arguments[1], budget, messages);
+    const QJsonObject dump = Dump(arguments[0], budget, messages);
     platform::installMessageService(nullptr);
-    QTextStream(stdout) << QJsonDocument(dump).toJson(QJsonDocument::Indented);
+    QTextStream out(stdout);
+    out << QJsonDocument(dump).toJson(QJsonDocument::Indented);
+    if (nodes) {
+        PrintNodes(budget, out);
+    }
     return 0;
 }

@@ -139,10 +139,11 @@ const TEsperado& Rarezas() {
                 "P2|m|Rodapié|8.5||0|Rodapié de maderamaciza.", "P3|u|Ventana|300||0|",
                 "R##||Obra con rarezas|0||0|"}),
         9,
-        Textos({"R## n=8 f=0 c=0 m=0 p=2428.5", "  01# n=1 f=1 c=1 m=0 p=478.5",
+        // Of the two nodes of the chapter defined twice, the halving meets the second.
+        Textos({"R## n=8 f=0 c=0 m=0 p=2428.5", "  01# n=2 f=1 c=1 m=0 p=478.5",
                 "    P1 n=4 f=1 c=2 m=2 p=150", "    P2 n=6 f=1 c=20 m=20 p=8.5",
                 "    p2 n=5 f=1 c=1 m=1 p=8.5", "  02# n=3 f=1 c=1 m=0 p=1950",
-                "    P3 n=7 f=2 c=1 m=3 p=300", "    P1 n=9 f=1 c=1 m=1 p=150", "  01# n=2 f=0 c=0 m=0 p=0"}),
+                "    P3 n=7 f=2 c=1 m=3 p=300", "    P1 n=9 f=1 c=1 m=1 p=150", "  01# n=1 f=0 c=0 m=0 p=0"}),
         Textos({"P3|0|Ventana A||3|0|0|0"}),
         Textos({"R | 01 | P1 | ud | Puerta // Obra con rarezas - Capítulo uno - Puerta",
                 "R | 01 | p2 | m | Rodapié // Obra con rarezas - Capítulo uno - Rodapié",
@@ -282,6 +283,38 @@ TEST_P(LecturaBC3, EveryFixtureGivesItsModel) {
         EXPECT_EQ(mensajes.messagesShown, caso.esperado->dialogos);
         CompruebaPresupuesto(medicion, *caso.esperado);
     }
+}
+
+// The work unit U stands in three chapters and is decomposed only after them. After the sort the
+// nodes are C1 C2 C3 M R U, numbered 1 to 6 (positions 0 to 5).
+// - Under C1#: the search for U looks at positions 2 and 4, then meets node 6 at 5.
+// - Under C2#: it meets node 6 again, which has a parent now, so the place gets a copy, node 7. Its
+//   gap: at 2 (C3, M) and at 4 (R, then U at 5) it goes after 4: ... R5 U7 U6.
+// - Under C3#: of seven nodes the search looks at 3, then meets node 7 at 5: a copy, node 8. Its
+//   gap: at 3 (M, R) and at 5 (U7, U6) it goes after 5: ... R5 U7 U8 U6.
+// - U's own record: of eight nodes the search looks at 3, then meets node 7 at 5, the place under
+//   C2#, which takes M with yield 2: its price is 2 x 30 = 60, and the other two places keep U's
+//   own 100. The root: 1 x 100 + 2 x 60 + 3 x 100 = 520 (560 had the first place taken M).
+TEST_P(LecturaBC3, ADecompositionAfterItsPlacesGoesToTheNodeTheSearchMeets) {
+    platform::RecordingMessageService mensajes;
+    TMedicion medicion;
+    QStringList errores;
+    ASSERT_TRUE(
+        medicion.ImportaBC3_B5D_Excel_Tovrin(Ruta("descomposicion-tardia-crlf.bc3"), errores, nullptr));
+    EXPECT_TRUE(errores.isEmpty());
+    EXPECT_TRUE(mensajes.messagesShown.isEmpty());
+    QStringList nodos; // number, code, parent's number
+    for (int i = 0; i < medicion.Nodos.DaTotal(); ++i) {
+        const TNodo* nodo = medicion.Nodos.DaPorPosicion(i);
+        nodos.append(QString::number(nodo->Numero) + QLatin1Char(' ') + nodo->DaCodigo() + QLatin1Char(' ') +
+                     (nodo->Padre ? QString::number(nodo->Padre->Numero) : QStringLiteral("-")));
+    }
+    EXPECT_EQ(nodos,
+              Textos({"1 C1# 5", "2 C2# 5", "3 C3# 5", "4 M 7", "5 R## -", "7 U 2", "8 U 3", "6 U 1"}));
+    const TNodo* conHijos = medicion.Nodos.DaPorPosicion(5);
+    ASSERT_EQ(conHijos->Hijos.size(), 1);
+    EXPECT_EQ(conHijos->Hijos[0]->Numero, 4);
+    EXPECT_EQ(medicion.Nodos.DaNodoRaiz()->DaPrecio(), 520);
 }
 
 TEST_P(LecturaBC3, WorkUnitListReadsTheFileIntoTheBudget) {

@@ -248,6 +248,29 @@ TEST_F(Nodos, SortedInsertionKeepsKeyOrder) {
     }
 }
 
+// The list takes an order only when it names each of its positions once; otherwise it stays as it
+// was.
+TEST_F(Nodos, OrdenaComoTakesOnlyAnOrderOfItsOwnPositions) {
+    for (const char* clave : {"A", "B", "C"}) {
+        Suelto(QString::fromUtf8(clave));
+    }
+    const struct {
+        const char* caso;
+        std::vector<int> posiciones;
+        bool tomado;
+        const char* claves;
+    } casos[] = {
+        {"one position missing", {2, 0}, false, "A B C"},
+        {"one position twice", {2, 0, 0}, false, "A B C"},
+        {"a position outside the list", {2, 0, 3}, false, "A B C"},
+        {"each position once", {2, 0, 1}, true, "C A B"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(nodos().OrdenaComo(caso.posiciones), caso.tomado) << caso.caso;
+        EXPECT_EQ(Claves().join(QLatin1Char(' ')), QString::fromUtf8(caso.claves)) << caso.caso;
+    }
+}
+
 TEST_F(Nodos, DaPorNodoSearchesASortedList) {
     for (const char* codigo : {"E02", "01#", "R##", "E01", "02#"}) {
         Suelto(QString::fromUtf8(codigo));
