@@ -1,16 +1,17 @@
 #include "platform/RadioGroup.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace platform {
 
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent), buttons_(new QButtonGroup(this)) {
-    auto* layout = new QVBoxLayout(this);
+    // Side by side: the group sits in a bar not much taller than one line.
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
-    layout->setSpacing(0);
+    layout->setSpacing(12);
     for (qsizetype index = 0; index < items.size(); ++index) {
         auto* button = new QRadioButton(items[index], this);
         buttons_->addButton(button, static_cast<int>(index));

@@ -8,7 +8,7 @@ class QRadioButton;
 
 namespace platform {
 
-// A titled box of radio buttons of which one is chosen, known by its place.
+// A titled box of radio buttons, side by side, of which one is chosen, known by its place.
 class RadioGroup final : public QGroupBox {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "platform/Grid.h"
 #include "platform/RecordingMessageService.h"
-#include "tests/support/GridDriver.h"
+#include "host/driver/GridDriver.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/wizard/RejillasDePrueba.h"
 

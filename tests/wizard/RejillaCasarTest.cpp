@@ -1,5 +1,5 @@
 #include "platform/RadioGroup.h"
-#include "tests/support/GridDriver.h"
+#include "host/driver/GridDriver.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/wizard/RejillasDePrueba.h"
 #include "wizard/TransformaUnidades.h"

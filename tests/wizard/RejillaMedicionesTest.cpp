@@ -1,4 +1,4 @@
-#include "tests/support/GridDriver.h"
+#include "host/driver/GridDriver.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/wizard/RejillasDePrueba.h"
 

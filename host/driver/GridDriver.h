@@ -7,7 +7,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-// Drives a shown grid with the mouse events a user's hand would send.
+// Drives a shown grid with the mouse events a user's hand would send: for tests, and for tools that
+// work the wizard as a user does.
 namespace griddriver {
 
 inline void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
