@@ -1,0 +1,148 @@
+// wizard-run MODEL.ifc [--budget FILE] [--dir DIR] STEP...
+//
+// Works the real wizard as a user would, without a screen: the plug-in starts in this process
+// as the stand-in viewer starts it, over a copy of the model in a working folder, its button is
+// pressed, and each step acts on the wizard's own controls. After the start and after each step
+// one JSON line tells what the user would see (see WizardState.h). Questions and file dialogs
+// are answered from the steps; nothing is shown on a screen.
+//
+// The working folder holds the copies of the model (with its work file, when one lies beside
+// it) and of the budget, and is the user's temporary folder for the run, so the grid layout file
+// of the user is not touched. It is DIR, kept afterwards, or a temporary folder removed at the
+// end. A step's text may name "{dir}", "{model}", "{budget}" and "{work}".
+
+#include "host/ifc/IfcReader.h"
+#include "host/viewer/ViewerSession.h"
+#include "platform/RecordingMessageService.h"
+#include "plugin/FileMensurix.h"
+#include "tools/wizardrun/WizardState.h"
+#include "tools/wizardrun/WizardSteps.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct Arguments {
+    QString model;
+    QString budget;
+    QString folder;
+    QStringList steps;
+};
+
+std::optional<Arguments> parse(QStringList arguments) {
+    Arguments parsed;
+    while (!arguments.isEmpty()) {
+        const QString argument = arguments.takeFirst();
+        if ((argument == u"--budget" || argument == u"--dir") && !arguments.isEmpty())
+            (argument == u"--budget" ? parsed.budget : parsed.folder) = arguments.takeFirst();
+        else if (parsed.model.isEmpty())
+            parsed.model = argument;
+        else
+            parsed.steps.append(argument);
+    }
+    if (parsed.model.isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+// Copies a file into the folder under its own name; the copy's path, or the empty text.
+QString copyInto(const QString& folder, const QString& file) {
+    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
+    QFile::remove(copy);
+    return QFile::copy(file, copy) ? copy : QString();
+}
+
+// The model's work file: the name up to its last "." with ".FIE".
+QString workFileOf(const QString& model) {
+    const QFileInfo info(model);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".FIE"));
+}
+
+void print(QJsonObject line, const QString& step, const QString& failure) {
+    if (!step.isEmpty())
+        line.insert(QStringLiteral("step"), step);
+    if (!failure.isEmpty())
+        line.insert(QStringLiteral("error"), failure);
+    std::fputs(QJsonDocument(line).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int fail(const QString& why) {
+    std::fprintf(stderr, "wizard-run: %s\n", qPrintable(why));
+    return 1;
+}
+
+// Loads the copied model into the viewer, starts the plug-in on the viewer's window and presses
+// its button, as the stand-in viewer does when the user opens a model and the wizard.
+TMensurix_Wizard_Formulario* startWizard(const QString& model, QWidget& viewerWindow, QString& why) {
+    host::ReadResult read = host::readIfcFile(model);
+    if (!read.model) {
+        why = read.error;
+        return nullptr;
+    }
+    host::ViewerSession& session = host::ViewerSession::instance();
+    session.addModel(std::move(*read.model));
+    on_plugin_load(nullptr, 0, &viewerWindow);
+    if (session.buttons().empty() || !session.buttons().front().handler) {
+        why = QStringLiteral("the plug-in made no button");
+        return nullptr;
+    }
+    session.buttons().front().handler();
+    return FileMensurix::Mensurix_Wizard_Formulario.data();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const std::optional<Arguments> arguments = parse(QApplication::arguments().mid(1));
+    if (!arguments) {
+        std::fputs("usage: wizard-run MODEL.ifc [--budget FILE] [--dir DIR] STEP...\n", stderr);
+        return 2;
+    }
+    QTemporaryDir temporary;
+    const QString folder =
+        QFileInfo(arguments->folder.isEmpty() ? temporary.path() : arguments->folder).absoluteFilePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("cannot make the folder ") + folder);
+    qputenv("TMPDIR", QFile::encodeName(folder));
+
+    QMap<QString, QString> places{{QStringLiteral("dir"), folder}};
+    places.insert(QStringLiteral("model"), copyInto(folder, arguments->model));
+    if (places[QStringLiteral("model")].isEmpty())
+        return fail(QStringLiteral("cannot copy ") + arguments->model);
+    places.insert(QStringLiteral("work"), workFileOf(places[QStringLiteral("model")]));
+    if (QFileInfo::exists(workFileOf(arguments->model)))
+        copyInto(folder, workFileOf(arguments->model));
+    if (!arguments->budget.isEmpty())
+        places.insert(QStringLiteral("budget"), copyInto(folder, arguments->budget));
+
+    platform::RecordingMessageService messages;
+    QWidget viewerWindow;
+    QString why;
+    TMensurix_Wizard_Formulario* wizard = startWizard(places[QStringLiteral("model")], viewerWindow, why);
+    if (!wizard)
+        return fail(why);
+    wizardrun::Session session{*wizard, messages, places};
+    QJsonObject start = wizardrun::snapshot(*wizard, messages);
+    start.insert(QStringLiteral("folder"), folder);
+    print(start, {}, {});
+    int failures = 0;
+    for (const QString& step : arguments->steps) {
+        const QString failure = wizardrun::perform(session, step);
+        QApplication::processEvents();
+        failures += failure.isEmpty() ? 0 : 1;
+        print(wizardrun::snapshot(*wizard, messages), step, failure);
+    }
+    on_plugin_unload();
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,125 @@
+#include "tools/wizardrun/WizardState.h"
+
+#include "platform/FileNameEdit.h"
+#include "platform/Grid.h"
+#include "platform/RecordingMessageService.h"
+#include "wizard/MensurixWizard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace wizardrun {
+namespace {
+
+// The buttons of the bottom bar and of the page on show, as the user finds them.
+QJsonArray buttons(const TMensurix_Wizard_Formulario& wizard) {
+    QJsonArray shown;
+    QList<QAbstractButton*> found =
+        wizard.PrincipalPageControl->currentWidget()->findChildren<QAbstractButton*>();
+    found += wizard.Panel1->findChildren<QAbstractButton*>();
+    for (const QAbstractButton* button : found) {
+        if (!button->isVisibleTo(const_cast<TMensurix_Wizard_Formulario*>(&wizard)) ||
+            button->text().isEmpty())
+            continue;
+        QJsonObject entry{{QStringLiteral("text"), button->text()},
+                          {QStringLiteral("enabled"), button->isEnabled()}};
+        if (button->isCheckable())
+            entry.insert(QStringLiteral("checked"), button->isChecked());
+        shown.append(entry);
+    }
+    return shown;
+}
+
+QJsonObject list(const QComboBox* box, const QCheckBox* ignore) {
+    QJsonArray items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return {{QStringLiteral("items"), items},
+            {QStringLiteral("selected"),
+             box->currentIndex() >= 0 ? QJsonValue(box->currentText()) : QJsonValue()},
+            {QStringLiteral("ignore"), ignore->isChecked()}};
+}
+
+QJsonObject lists(const TMensurix_Wizard_Formulario& wizard) {
+    return {
+        {QStringLiteral("capitulo"), list(wizard.CapituloComboBox, wizard.IgnorarCapituloCheckBox)},
+        {QStringLiteral("subcapitulo"), list(wizard.SubCapituloComboBox, wizard.IgnorarSubCapituloCheckBox)},
+        {QStringLiteral("unidad"), list(wizard.UnidadObraComboBox, wizard.IgnorarUnidadObraCheckBox)}};
+}
+
+// Every stored row with every column's text; check-box columns as the box stands.
+QJsonArray rows(const platform::Grid& grid) {
+    QJsonArray all;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QJsonArray cells;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            if (row > 0 && grid.cellClass(column, row) == platform::CellClass::CheckBox)
+                cells.append(grid.checked(column, row));
+            else
+                cells.append(grid.cell(column, row));
+        }
+        all.append(QJsonObject{{QStringLiteral("row"), row},
+                               {QStringLiteral("shown"), !grid.isRowHidden(row)},
+                               {QStringLiteral("cells"), cells}});
+    }
+    return all;
+}
+
+QJsonArray widths(const platform::Grid& grid) {
+    QJsonArray all;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        all.append(grid.columnWidth(column));
+    return all;
+}
+
+// The grid of the page on show, if it has one.
+const platform::Grid* pageGrid(const TMensurix_Wizard_Formulario& wizard) {
+    const QWidget* page = wizard.PrincipalPageControl->currentWidget();
+    if (page == wizard.TabSheet3)
+        return wizard.Rejilla_Casar;
+    if (page == wizard.TabSheet4)
+        return wizard.Rejilla_Mediciones;
+    if (page == wizard.RejillaTabSheet)
+        return wizard.RejillaInformes;
+    return nullptr;
+}
+
+QJsonArray menu(const TMensurix_Wizard_Formulario& wizard) {
+    QJsonArray captions;
+    for (const QAction* action : wizard.RejillaPopupMenu->actions())
+        captions.append(action->text());
+    return captions;
+}
+
+} // namespace
+
+QJsonObject snapshot(const TMensurix_Wizard_Formulario& wizard, platform::RecordingMessageService& messages) {
+    QJsonObject state{{QStringLiteral("page"), wizard.PrincipalPageControl->currentIndex()},
+                      {QStringLiteral("buttons"), buttons(wizard)},
+                      {QStringLiteral("modelLabel"), wizard.FicheroIFCLabel->text()},
+                      {QStringLiteral("workLabel"), wizard.NombreFicheroFIELabel->text()},
+                      {QStringLiteral("box"), wizard.SeleccionFicheroBC3AdvFileNameEdit->text()},
+                      {QStringLiteral("lists"), lists(wizard)},
+                      {QStringLiteral("menu"), menu(wizard)},
+                      {QStringLiteral("undo"), static_cast<int>(wizard.PilaDeshacer.size())},
+                      {QStringLiteral("undoEnabled"), wizard.UndoAction->isEnabled()},
+                      {QStringLiteral("messages"), QJsonArray::fromStringList(messages.messagesShown)},
+                      {QStringLiteral("questions"), QJsonArray::fromStringList(messages.questionsAsked)},
+                      {QStringLiteral("beeps"), messages.beeps}};
+    if (const platform::Grid* grid = pageGrid(wizard)) {
+        state.insert(QStringLiteral("grid"), rows(*grid));
+        state.insert(QStringLiteral("widths"), widths(*grid));
+    }
+    messages.messagesShown.clear();
+    messages.questionsAsked.clear();
+    messages.beeps = 0;
+    return state;
+}
+
+} // namespace wizardrun

@@ -1,0 +1,241 @@
+#include "tools/wizardrun/WizardSteps.h"
+
+#include "host/driver/GridDriver.h"
+#include "platform/FileNameEdit.h"
+#include "platform/Grid.h"
+#include "platform/RadioGroup.h"
+#include "platform/RecordingMessageService.h"
+#include "wizard/MensurixWizard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace wizardrun {
+namespace {
+
+QString expand(const Session& session, QString text) {
+    for (auto place = session.places.cbegin(); place != session.places.cend(); ++place)
+        text.replace(u'{' + place.key() + u'}', place.value());
+    return text;
+}
+
+QList<int> numbers(const QString& text, qsizetype count) {
+    QList<int> values;
+    for (const QString& part : text.split(u',')) {
+        bool ok = false;
+        values.append(part.trimmed().toInt(&ok));
+        if (!ok)
+            return {};
+    }
+    return values.size() == count ? values : QList<int>{};
+}
+
+QWidget* pageOnShow(const Session& session) {
+    return session.wizard.PrincipalPageControl->currentWidget();
+}
+
+// Shown widgets of a kind and caption, on the page on show or in the bottom bar.
+template <typename Widget> Widget* shown(const Session& session, const QString& caption) {
+    QList<Widget*> found = pageOnShow(session)->findChildren<Widget*>();
+    found += session.wizard.Panel1->findChildren<Widget*>();
+    for (Widget* widget : found) {
+        if (widget->text() == caption && widget->isVisibleTo(&session.wizard))
+            return widget;
+    }
+    return nullptr;
+}
+
+platform::Grid* pageGrid(const Session& session) {
+    const QWidget* page = pageOnShow(session);
+    if (page == session.wizard.TabSheet3)
+        return session.wizard.Rejilla_Casar;
+    if (page == session.wizard.TabSheet4)
+        return session.wizard.Rejilla_Mediciones;
+    return nullptr;
+}
+
+QString type(Session& session, const QString& text) {
+    QLineEdit* box = session.wizard.SeleccionFicheroBC3AdvFileNameEdit->lineEdit();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    return {};
+}
+
+QString browse(Session& session, const QString& path) {
+    session.messages.openFileAnswer = path;
+    session.wizard.SeleccionFicheroBC3AdvFileNameEdit->browseButton()->click();
+    return {};
+}
+
+QString press(Session& session, const QString& caption) {
+    QAbstractButton* button = shown<QAbstractButton>(session, caption);
+    if (!button)
+        return QStringLiteral("no button \"%1\" on show").arg(caption);
+    if (!button->isEnabled())
+        return QStringLiteral("the button \"%1\" is disabled").arg(caption);
+    button->click();
+    return {};
+}
+
+QString choose(Session& session, const QString& argument) {
+    const QString list = argument.section(u':', 0, 0);
+    const QString item = argument.section(u':', 1);
+    QComboBox* box = list == u"capitulo"      ? session.wizard.CapituloComboBox
+                     : list == u"subcapitulo" ? session.wizard.SubCapituloComboBox
+                     : list == u"unidad"      ? session.wizard.UnidadObraComboBox
+                                              : nullptr;
+    if (!box)
+        return QStringLiteral("no list \"%1\"").arg(list);
+    const int index = box->findText(item, Qt::MatchExactly);
+    if (index < 0)
+        return QStringLiteral("the list %1 has no item \"%2\"").arg(list, item);
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+    return {};
+}
+
+QString tick(Session& session, const QString& name) {
+    QCheckBox* box = name == u"capitulo"      ? session.wizard.IgnorarCapituloCheckBox
+                     : name == u"subcapitulo" ? session.wizard.IgnorarSubCapituloCheckBox
+                                              : shown<QCheckBox>(session, name);
+    if (!box || !box->isVisibleTo(&session.wizard))
+        return QStringLiteral("no box \"%1\" on show").arg(name);
+    box->click();
+    return {};
+}
+
+QString filter(Session& session, const QString& caption) {
+    QRadioButton* item = shown<QRadioButton>(session, caption);
+    if (!item)
+        return QStringLiteral("no item \"%1\" of \"Ver\" on show").arg(caption);
+    item->click();
+    return {};
+}
+
+// A cell of the page's grid that a user can reach: a shown row and a column wider than nothing.
+QString reach(const Session& session, platform::Grid*& grid, int column, int row) {
+    grid = pageGrid(session);
+    if (!grid)
+        return QStringLiteral("the page has no grid");
+    if (grid->cellRect(column, row).isEmpty())
+        return QStringLiteral("cell %1,%2 is not on show").arg(column).arg(row);
+    return {};
+}
+
+QString click(Session& session, const QString& argument) {
+    const QList<int> at = numbers(argument, 2);
+    platform::Grid* grid = nullptr;
+    if (at.isEmpty())
+        return QStringLiteral("click takes COLUMN,ROW");
+    if (QString why = reach(session, grid, at[0], at[1]); !why.isEmpty())
+        return why;
+    griddriver::click(*grid, at[0], at[1]);
+    return {};
+}
+
+QString menu(Session& session, const QString& argument) {
+    const QList<int> at = numbers(argument.section(u':', 0, 0), 2);
+    const QString caption = argument.section(u':', 1);
+    platform::Grid* grid = nullptr;
+    if (at.isEmpty())
+        return QStringLiteral("menu takes COLUMN,ROW:ITEM");
+    if (QString why = reach(session, grid, at[0], at[1]); !why.isEmpty())
+        return why;
+    griddriver::rightClick(*grid, at[0], at[1]);
+    QMenu* popup = session.wizard.RejillaPopupMenu;
+    for (QAction* action : popup->actions()) {
+        if (action->text() == caption) {
+            popup->hide();
+            action->trigger();
+            return {};
+        }
+    }
+    popup->hide();
+    return caption.isEmpty() ? QString() : QStringLiteral("the menu has no item \"%1\"").arg(caption);
+}
+
+QString drag(Session& session, const QString& argument) {
+    const QList<int> at = numbers(argument, 3);
+    platform::Grid* grid = nullptr;
+    if (at.isEmpty())
+        return QStringLiteral("drag takes COLUMN,FROM,TO");
+    if (QString why = reach(session, grid, at[0], at[1]); !why.isEmpty())
+        return why;
+    if (QString why = reach(session, grid, at[0], at[2]); !why.isEmpty())
+        return why;
+    griddriver::dragRow(*grid, at[0], at[1], at[2]);
+    return {};
+}
+
+QString resize(Session& session, const QString& argument) {
+    const QList<int> at = numbers(argument, 2);
+    platform::Grid* grid = pageGrid(session);
+    if (at.isEmpty() || !grid)
+        return QStringLiteral("resize takes COLUMN,WIDTH on a page with a grid");
+    if (grid->columnWidth(at[0]) == 0)
+        return QStringLiteral("column %1 is not on show").arg(at[0]);
+    griddriver::dragColumnBorder(*grid, at[0], at[1]);
+    return {};
+}
+
+QString undo(Session& session) {
+    if (pageOnShow(session) != session.wizard.TabSheet3)
+        return QStringLiteral("the undo button is on page 2");
+    if (!session.wizard.UndoAction->isEnabled())
+        return QStringLiteral("the undo button is disabled");
+    session.wizard.UndoAction->trigger();
+    return {};
+}
+
+} // namespace
+
+QString perform(Session& session, const QString& step) {
+    const QString verb = step.section(u'=', 0, 0);
+    const QString argument = expand(session, step.section(u'=', 1));
+    if (verb == u"yes" || verb == u"no") {
+        session.messages.yesNoAnswer = verb == u"yes";
+        return {};
+    }
+    if (verb == u"type")
+        return type(session, argument);
+    if (verb == u"browse")
+        return browse(session, argument);
+    if (verb == u"press")
+        return press(session, argument);
+    if (verb == u"choose")
+        return choose(session, argument);
+    if (verb == u"tick")
+        return tick(session, argument);
+    if (verb == u"filter")
+        return filter(session, argument);
+    if (verb == u"click")
+        return click(session, argument);
+    if (verb == u"menu")
+        return menu(session, argument);
+    if (verb == u"drag")
+        return drag(session, argument);
+    if (verb == u"resize")
+        return resize(session, argument);
+    if (verb == u"undo")
+        return undo(session);
+    if (verb == u"capture")
+        return session.wizard.grab().save(argument) ? QString() : QStringLiteral("cannot write ") + argument;
+    if (verb == u"save") {
+        session.wizard.ExportaButton->click();
+        return {};
+    }
+    return QStringLiteral("unknown step \"%1\"").arg(step);
+}
+
+} // namespace wizardrun

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+class TMensurix_Wizard_Formulario;
+
+namespace platform {
+class RecordingMessageService;
+}
+
+namespace wizardrun {
+
+struct Session {
+    TMensurix_Wizard_Formulario& wizard;
+    platform::RecordingMessageService& messages;
+    // What "{name}" stands for in a step's text: the working folder and the files copied there.
+    QMap<QString, QString> places;
+};
+
+// Does one step as a user would, through the wizard's own controls and handlers. The empty
+// text when it was done; otherwise why it could not be (the step named nothing on show).
+//
+//   type=TEXT              types TEXT into the budget file box, in place of what it holds
+//   browse=PATH            presses the box's browse button; the dialog answers PATH
+//   yes | no               how later questions are answered
+//   press=CAPTION          presses the shown button of that caption
+//   choose=LIST:ITEM       chooses ITEM in the list capitulo, subcapitulo or unidad
+//   tick=NAME              ticks or clears the box capitulo, subcapitulo (their "Ignorar") or of
+//                          that caption on the page
+//   filter=CAPTION         clicks that item of "Ver"
+//   click=COLUMN,ROW       clicks a cell of the page's grid (stored rows; 0 is the header)
+//   menu=COLUMN,ROW:ITEM   right-clicks a cell and chooses the menu item of that caption
+//   drag=COLUMN,FROM,TO    drags row FROM by its cell in COLUMN onto row TO
+//   resize=COLUMN,WIDTH    drags the column's right border to make it WIDTH wide
+//   undo                   presses the undo button
+//   save                   writes the work file, as the page's "Exporta" does
+//   capture=FILE.png       saves a picture of the wizard's window
+QString perform(Session& session, const QString& step);
+
+} // namespace wizardrun
