@@ -1,0 +1,83 @@
+#include "tests/workbook/XlrdReader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace workbook_tests {
+
+namespace {
+
+// xlrd logs to standard output unless told otherwise, which would spoil the JSON.
+const char* const Script = R"(
+import json, sys, olefile, xlrd
+files = []
+for path in sys.argv[1:]:
+    ole = olefile.OleFileIO(path)
+    streams = ["/".join(entry) for entry in ole.listdir()]
+    size = ole.get_size("Workbook")
+    ole.close()
+    book = xlrd.open_workbook(path, ragged_rows=True, logfile=sys.stderr)
+    sheets = [{"name": sheet.name,
+               "rows": [[[cell.ctype, cell.value] for cell in sheet.row(r)] for r in range(sheet.nrows)]}
+              for sheet in book.sheets()]
+    files.append({"streams": streams, "size": size, "sheets": sheets})
+json.dump(files, sys.stdout)
+)";
+
+constexpr int XlrdText = 1;
+constexpr int XlrdNumber = 2;
+
+workbook::Cell toCell(const QJsonArray& typeAndValue) {
+    const int type = typeAndValue[0].toInt();
+    if (type == XlrdText)
+        return typeAndValue[1].toString();
+    if (type == XlrdNumber)
+        return typeAndValue[1].toDouble();
+    // Anything but a blank shows its type, so that the comparison fails on it.
+    const QString value = typeAndValue[1].toVariant().toString();
+    return value.isEmpty() ? QString() : QStringLiteral("<type %1: %2>").arg(type).arg(value);
+}
+
+workbook::Sheet toSheet(const QJsonObject& json) {
+    workbook::Sheet sheet{json[u"name"].toString(), {}};
+    for (const QJsonValue& row : json[u"rows"].toArray()) {
+        workbook::SheetRow cells;
+        for (const QJsonValue& cell : row.toArray())
+            cells.append(toCell(cell.toArray()));
+        sheet.rows.append(cells);
+    }
+    return sheet;
+}
+
+ReadWorkbook toWorkbook(const QJsonObject& json) {
+    ReadWorkbook workbook;
+    for (const QJsonValue& stream : json[u"streams"].toArray())
+        workbook.streams.append(stream.toString());
+    workbook.workbookStreamSize = json[u"size"].toInteger();
+    for (const QJsonValue& sheet : json[u"sheets"].toArray())
+        workbook.sheets.append(toSheet(sheet.toObject()));
+    return workbook;
+}
+
+} // namespace
+
+QList<ReadWorkbook> readWithXlrd(const QStringList& paths) {
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral("-c"), QString::fromUtf8(Script)} + paths);
+    if (!python.waitForFinished(120000) || python.exitCode() != 0) {
+        python.kill();
+        python.waitForFinished();
+        ADD_FAILURE() << "xlrd could not read the workbooks: " << python.readAllStandardError().toStdString();
+        return {};
+    }
+    QList<ReadWorkbook> workbooks;
+    for (const QJsonValue& file : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+        workbooks.append(toWorkbook(file.toObject()));
+    return workbooks;
+}
+
+} // namespace workbook_tests

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "workbook/Sheet.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace workbook_tests {
+
+// A written workbook as python3-xlrd and python3-olefile see it.
+struct ReadWorkbook {
+    QStringList streams;
+    qint64 workbookStreamSize = 0;
+    // Empty cells read as empty texts; a row ends at its last cell.
+    QList<workbook::Sheet> sheets;
+};
+
+// Reads every file in one run of Debian's Python; an empty list, with a test failure that shows
+// Python's complaint, when it could not.
+QList<ReadWorkbook> readWithXlrd(const QStringList& paths);
+
+} // namespace workbook_tests
