@@ -32,7 +32,8 @@ public:
     // parentless nodes under the root, in this order.
     void CompletaImportacion();
 
-    // Empties the budget and reads the file by its upper-cased extension: ".BC3" as FIEBDC-3.
+    // Empties the budget and reads the file by its upper-cased extension: ".BC3" as FIEBDC-3,
+    // ".B5D" as B5D, both decoded alike.
     // Whatever goes wrong is added to the error list and gives false; nothing is thrown.
     bool ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList& errores, TProgreso* progreso);
     // Reads the lines of a BC3 file; false when a record does not begin with "~", though every
@@ -44,6 +45,9 @@ public:
     void LeeNodos(const QStringList& lineas, QStringList& errores, TProgreso* progreso);
     void LeeTextos(const QStringList& lineas);
     void LeeUnidadesMedicion(const QStringList& lineas, QStringList& errores);
+    // Reads the lines of a B5D file, whose records link concepts and nodes by id. Always true; a
+    // link that would close a loop in the tree is refused and listed.
+    bool ImportaListaB5(const QStringList& lineas, QStringList& errores, TProgreso* progreso);
 
     TTodosLosConceptos Conceptos;
     TTodosLosNodos Nodos{this};

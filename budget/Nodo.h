@@ -5,9 +5,12 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class TConcepto;
 class TMedicion;
+class TParametros;
+class TTodosLosConceptos;
 class TTodosLosNodos;
 
 // One place of a concept in the decomposition tree. Parent, children and concept are links, never
@@ -84,6 +87,14 @@ public:
     double DaMedicionRealizada() const;
     double DaCantidadEnPartida() const;
 
+    // Visits this node, then each child's subtree in the order of the children, down to
+    // ProfundidadMaxima levels.
+    void RecorreSubarbol(const std::function<void(TNodo&)>& visita);
+
+    // Sets the node's fields from a split "D" record; the concept is the one of its id in the
+    // list (none for the id 0 or an id that no concept has).
+    void Asigna(const TParametros& registro, const TTodosLosConceptos& conceptos);
+
     TTodosLosNodos* ListaNodos = nullptr;
     double Cantidad = 0; // the yield with which the node enters its parent
     double PrecioSinPorcentaje = 0;
@@ -104,6 +115,7 @@ public:
     QString Nota;
 
 private:
+    void RecorreSubarbolHasta(const std::function<void(TNodo&)>& visita, int profundidad);
     bool CodigoTieneSigno() const;
     bool CodigoTieneDobleSigno() const;
     bool SumaSusHijos();
