@@ -21,6 +21,10 @@ public:
     void SetPuntero(qint64 puntero) { Puntero = puntero; }
     QString DaCodigoMasResumen() const;
 
+    // The concept's records in the budget files; the long-text record is empty without a text.
+    QString ExportaConceptoBC3() const;
+    QString ExportaTextoBC3() const;
+    QString ExportaConceptoB5(); // gives the concept an id when it has none
     // Sets the fields from a split B5D "C" record.
     void Asigna(const TParametros& registro);
 

@@ -49,6 +49,22 @@ public:
     // link that would close a loop in the tree is refused and listed.
     bool ImportaListaB5(const QStringList& lineas, QStringList& errores, TProgreso* progreso);
 
+    // Tags every node that is not deleted. The writers write only tagged nodes and the concepts
+    // they use, and no reader tags: whoever writes a budget says first what is to be written.
+    void MarcaNodos();
+    // The budget as B5D records, one item each: coefficients, texts, groups, then the concepts,
+    // nodes and measurement lines of the tagged nodes, then the tree from the root. Nodes and
+    // concepts without an id get one.
+    void ExportaB5(QStringList& lista);
+    QString ExportaCoeficientesB5() const;
+    QString ExportaDatosPropiosB5() const;
+    QString ExportaGruposPropiosB5() const;
+    // The budget as BC3 records: header, coefficients, the concepts of the tagged nodes, the
+    // tree's decompositions from the root (an empty item for each node without children), the
+    // tagged nodes' measurements, long texts. Grouped measurements write one line per
+    // combination of the grouping keys kept.
+    void ExportaBC3(QStringList& lista, bool agrupado, bool conserva1, bool conserva2, bool conserva3);
+
     TTodosLosConceptos Conceptos;
     TTodosLosNodos Nodos{this};
     double CI = 0;   // indirect costs, percent
