@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class TParametros;
+
 // One entry of a budget's price base. Nodes of the decomposition tree point to concepts; the
 // concept list owns them.
 class TConcepto final {
@@ -18,6 +20,13 @@ public:
     qint64 GetPuntero();
     void SetPuntero(qint64 puntero) { Puntero = puntero; }
     QString DaCodigoMasResumen() const;
+
+    // The concept's records in the budget files; the long-text record is empty without a text.
+    QString ExportaConceptoBC3() const;
+    QString ExportaTextoBC3() const;
+    QString ExportaConceptoB5(); // gives the concept an id when it has none
+    // Sets the fields from a split B5D "C" record.
+    void Asigna(const TParametros& registro);
 
     QString CodigoSin; // the key: Codigo without "#"; written by SetCodigo only
     QString Codigo;

@@ -18,9 +18,9 @@ QString DaExtension(const QString& fichero) {
     return punto < 0 ? QString() : nombre.sliced(punto).toUpper();
 }
 
-// The file's text; nothing when it cannot be read. The bytes are freed before the text is cut
-// into lines, so that a large file is not held three times over.
-std::optional<QString> LeeTextoBC3(const QString& fichero) {
+// The file's text, BC3 and B5D alike; nothing when it cannot be read. The bytes are freed
+// before the text is cut into lines, so that a large file is not held three times over.
+std::optional<QString> LeeTexto(const QString& fichero) {
     QFile archivo(fichero);
     if (!archivo.open(QIODevice::ReadOnly)) {
         return std::nullopt;
@@ -49,18 +49,16 @@ bool TMedicion::ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList&
     };
     try {
         const QString extension = DaExtension(fichero);
-        if (extension == QLatin1String(".BC3")) {
-            if (std::optional<QString> texto = LeeTextoBC3(fichero)) {
-                QStringList lineas = platform::splitLines(*texto);
-                texto.reset();
-                resultado = ImportaListaBC3(lineas, errores, progreso);
-            } else {
-                errores.append(Origen + QStringLiteral("No se puede leer el fichero :") + fichero);
-            }
-        } else if (extension == QLatin1String(".B5D")) {
-            errores.append(Origen + QStringLiteral("Formato B5D todavía no disponible :") + fichero);
-        } else {
+        const bool bc3 = extension == QLatin1String(".BC3");
+        if (!bc3 && extension != QLatin1String(".B5D")) {
             errores.append(Origen + QStringLiteral("Extensión de fichero no leída :") + fichero);
+        } else if (std::optional<QString> texto = LeeTexto(fichero)) {
+            QStringList lineas = platform::splitLines(*texto);
+            texto.reset();
+            resultado =
+                bc3 ? ImportaListaBC3(lineas, errores, progreso) : ImportaListaB5(lineas, errores, progreso);
+        } else {
+            errores.append(Origen + QStringLiteral("No se puede leer el fichero :") + fichero);
         }
     } catch (const std::exception& error) {
         AnotaFallo(QStringLiteral(" (") + QString::fromLocal8Bit(error.what()) + QLatin1Char(')'));

@@ -78,8 +78,17 @@ void TMedicion::MarcaConceptosHuerfanos() {
     }
     for (int i = 0; i < Nodos.DaTotal(); ++i) {
         const TNodo* nodo = Nodos.DaPorPosicion(i);
-        if (!nodo->Borrado && nodo->Marca != 0 && nodo->Concepto) {
+        if (nodo->DaEsEscrito() && nodo->Concepto) {
             ++nodo->Concepto->Usos;
+        }
+    }
+}
+
+void TMedicion::MarcaNodos() {
+    for (int i = 0; i < Nodos.DaTotal(); ++i) {
+        TNodo* nodo = Nodos.DaPorPosicion(i);
+        if (!nodo->Borrado) {
+            nodo->Marca = 1;
         }
     }
 }

@@ -32,7 +32,8 @@ public:
     // parentless nodes under the root, in this order.
     void CompletaImportacion();
 
-    // Empties the budget and reads the file by its upper-cased extension: ".BC3" as FIEBDC-3.
+    // Empties the budget and reads the file by its upper-cased extension: ".BC3" as FIEBDC-3,
+    // ".B5D" as B5D, both decoded alike.
     // Whatever goes wrong is added to the error list and gives false; nothing is thrown.
     bool ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList& errores, TProgreso* progreso);
     // Reads the lines of a BC3 file; false when a record does not begin with "~", though every
@@ -44,6 +45,25 @@ public:
     void LeeNodos(const QStringList& lineas, QStringList& errores, TProgreso* progreso);
     void LeeTextos(const QStringList& lineas);
     void LeeUnidadesMedicion(const QStringList& lineas, QStringList& errores);
+    // Reads the lines of a B5D file, whose records link concepts and nodes by id. Always true; a
+    // link that would close a loop in the tree is refused and listed.
+    bool ImportaListaB5(const QStringList& lineas, QStringList& errores, TProgreso* progreso);
+
+    // Tags every node that is not deleted. The writers write only tagged nodes and the concepts
+    // they use, and no reader tags: whoever writes a budget says first what is to be written.
+    void MarcaNodos();
+    // The budget as B5D records, one item each: coefficients, texts, groups, then the concepts,
+    // nodes and measurement lines of the tagged nodes, then the tree from the root. Nodes and
+    // concepts without an id get one.
+    void ExportaB5(QStringList& lista);
+    QString ExportaCoeficientesB5() const;
+    QString ExportaDatosPropiosB5() const;
+    QString ExportaGruposPropiosB5() const;
+    // The budget as BC3 records: header, coefficients, the concepts of the tagged nodes, the
+    // tree's decompositions from the root (an empty item for each node without children), the
+    // tagged nodes' measurements, long texts. Grouped measurements write one line per
+    // combination of the grouping keys kept.
+    void ExportaBC3(QStringList& lista, bool agrupado, bool conserva1, bool conserva2, bool conserva3);
 
     TTodosLosConceptos Conceptos;
     TTodosLosNodos Nodos{this};

@@ -236,3 +236,17 @@ QString TNodo::DaNumeracion() const {
 TMedicion* TNodo::DaMedicionPadre() const {
     return ListaNodos ? ListaNodos->DaMedicionPadre() : nullptr;
 }
+
+void TNodo::RecorreSubarbol(const std::function<void(TNodo&)>& visita) {
+    RecorreSubarbolHasta(visita, 0);
+}
+
+void TNodo::RecorreSubarbolHasta(const std::function<void(TNodo&)>& visita, int profundidad) {
+    if (profundidad > ProfundidadMaxima) {
+        return;
+    }
+    visita(*this);
+    for (TNodo* hijo : Hijos) {
+        hijo->RecorreSubarbolHasta(visita, profundidad + 1);
+    }
+}

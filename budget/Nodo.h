@@ -4,10 +4,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 class TConcepto;
 class TMedicion;
+class TParametros;
+class TTodosLosConceptos;
 class TTodosLosNodos;
 
 // One place of a concept in the decomposition tree. Parent, children and concept are links, never
@@ -46,6 +50,8 @@ public:
     bool EsUnitario() const;
     bool EsUnitarioUnitario() const;
     bool DaEsPorcentaje() const;
+    // Tagged and not deleted: the budget writers write the node.
+    bool DaEsEscrito() const { return !Borrado && Marca != 0; }
     QString DaTipoNodo();
 
     // Makes the node a child of this one, taking it out of its former parent's children: the one
@@ -84,6 +90,24 @@ public:
     double DaMedicionRealizada() const;
     double DaCantidadEnPartida() const;
 
+    // Visits this node, then each child's subtree in the order of the children, down to
+    // ProfundidadMaxima levels.
+    void RecorreSubarbol(const std::function<void(TNodo&)>& visita);
+
+    // The node's records in the budget files (see TMedicion::ExportaBC3 and ExportaB5). A node
+    // without a concept has no code: the BC3 records leave it out, the B5D ones give it the
+    // concept id 0.
+    QString ExportaDependenciasBC3();
+    void ExportaPadreHijosBC3(QStringList& lista);
+    QString ExportaMedicionesBC3() const;
+    QString ExportaMedicionesAgrupadasBC3(bool conserva1, bool conserva2, bool conserva3) const;
+    QString ExportaNodoB5();
+    QString ExportaMedicionesB5();
+    void ExportaPadreHijosB5(QStringList& lista);
+    // Sets the node's fields from a split "D" record; the concept is the one of its id in the
+    // list (none for the id 0 or an id that no concept has).
+    void Asigna(const TParametros& registro, const TTodosLosConceptos& conceptos);
+
     TTodosLosNodos* ListaNodos = nullptr;
     double Cantidad = 0; // the yield with which the node enters its parent
     double PrecioSinPorcentaje = 0;
@@ -104,6 +128,7 @@ public:
     QString Nota;
 
 private:
+    void RecorreSubarbolHasta(const std::function<void(TNodo&)>& visita, int profundidad);
     bool CodigoTieneSigno() const;
     bool CodigoTieneDobleSigno() const;
     bool SumaSusHijos();

@@ -79,10 +79,54 @@ double LeeConSeparador(QStringView texto, QChar separador) {
     return LeeNumero(QStringView(limpio.data(), limpio.size()), separador);
 }
 
+// DaReal with the given decimal separator. One that is neither "," nor "." reads numbers as a
+// "." locale does, so that the work file means the same everywhere; that separator itself, in
+// the texts shown, is a "." too.
+double LeeConDecimal(const QString& texto, const QString& decimal) {
+    if (decimal == u"," || decimal == u".")
+        return LeeConSeparador(texto, decimal.front());
+    QString comoPunto = texto;
+    if (!decimal.isEmpty())
+        comoPunto.replace(decimal, QStringLiteral("."));
+    return LeeConSeparador(comoPunto, u'.');
+}
+
 // Numbers in files are written the same in every locale.
 const platform::NumberSeparators& SeparadoresFichero() {
     static const platform::NumberSeparators separadores{QStringLiteral("."), QStringLiteral(",")};
     return separadores;
+}
+
+// SmartDecimal with the given separators; the text is read back with the same ones.
+QString FormaSmartDecimal(const QString& patron, float valor, const platform::NumberSeparators& separadores) {
+    QString patronActual = patron;
+    QString texto = platform::formatFloat(patronActual, valor, separadores);
+    if (valor == 0)
+        return texto;
+    for (;;) {
+        // The difference is taken absolute but the divisor keeps its sign: a negative value
+        // always keeps the caller's pattern.
+        const float leido = static_cast<float>(LeeConDecimal(texto, separadores.decimalPoint));
+        const float error = std::fabs(leido - valor) / valor;
+        if (!(static_cast<double>(error) > 0.005) || patronActual.size() > 5)
+            return texto;
+        if (!patronActual.contains(u'.'))
+            patronActual += u'.';
+        patronActual += u'#';
+        texto = platform::formatFloat(patronActual, valor, separadores);
+    }
+}
+
+// The forms of ConvierteANumeroFIE, from whatever precision the caller holds.
+QString FormaNumeroFIE(double valor, qint32 decimales) {
+    if (valor == 0)
+        return QStringLiteral("0");
+    QString patron;
+    if (std::fabs(valor) > 1000.0)
+        patron = QStringLiteral("0.") + QString(std::max(decimales, 0), u'#');
+    else
+        patron = decimales == 10 ? QStringLiteral("0.00000000E+000") : QStringLiteral("0.0000E+000");
+    return platform::formatFloat(patron, valor, SeparadoresFichero());
 }
 
 // Cuts the value one decimal beyond the wanted ones, then rounds half up at the last wanted.
@@ -117,15 +161,7 @@ qint32 DaEntero(const QString& texto) {
 }
 
 double DaReal(const QString& texto) {
-    const QString& decimal = platform::numberSeparators().decimalPoint;
-    if (decimal == u"," || decimal == u".")
-        return LeeConSeparador(texto, decimal.front());
-    // A locale whose separator is neither reads numbers as a "." locale does, so that the work
-    // file means the same everywhere; its own separator, in the texts it shows, is a "." too.
-    QString comoPunto = texto;
-    if (!decimal.isEmpty())
-        comoPunto.replace(decimal, QStringLiteral("."));
-    return LeeConSeparador(comoPunto, u'.');
+    return LeeConDecimal(texto, platform::numberSeparators().decimalPoint);
 }
 
 qint32 TruncaAEntero(double valor) {
@@ -141,32 +177,19 @@ qint64 TruncaAEntero64(double valor) {
 }
 
 QString SmartDecimal(const QString& patron, float valor) {
-    QString patronActual = patron;
-    QString texto = platform::formatFloat(patronActual, valor);
-    if (valor == 0)
-        return texto;
-    for (;;) {
-        // The difference is taken absolute but the divisor keeps its sign: a negative value
-        // always keeps the caller's pattern.
-        const float error = std::fabs(static_cast<float>(DaReal(texto)) - valor) / valor;
-        if (!(static_cast<double>(error) > 0.005) || patronActual.size() > 5)
-            return texto;
-        if (!patronActual.contains(u'.'))
-            patronActual += u'.';
-        patronActual += u'#';
-        texto = platform::formatFloat(patronActual, valor);
-    }
+    return FormaSmartDecimal(patron, valor, platform::numberSeparators());
+}
+
+QString SmartDecimalFichero(const QString& patron, float valor) {
+    return FormaSmartDecimal(patron, valor, SeparadoresFichero());
 }
 
 QByteArray ConvierteANumeroFIE(float valor, qint32 decimales) {
-    if (valor == 0)
-        return QByteArrayLiteral("0");
-    QString patron;
-    if (std::fabs(valor) > 1000.0f)
-        patron = QStringLiteral("0.") + QString(std::max(decimales, 0), u'#');
-    else
-        patron = decimales == 10 ? QStringLiteral("0.00000000E+000") : QStringLiteral("0.0000E+000");
-    return platform::toSystemCodePage(platform::formatFloat(patron, valor, SeparadoresFichero()));
+    return platform::toSystemCodePage(FormaNumeroFIE(valor, decimales));
+}
+
+QString ConvierteANumeroPresupuesto(double valor) {
+    return FormaNumeroFIE(valor, 3);
 }
 
 QString ConvierteANumeroFIEConSeparadorMiles(double valor, qint32 decimales) {

@@ -25,11 +25,16 @@ qint64 TruncaAEntero64(double valor);
 // The value with the pattern (such as "0.###"), whose decimals grow (up to a pattern of six
 // characters) while the text read back is more than 0.5 % away from the value.
 QString SmartDecimal(const QString& patron, float valor);
+// The same for a file: "." whatever the locale.
+QString SmartDecimalFichero(const QString& patron, float valor);
 
 // The number text of the work file and budget files, the same in every locale: "0" for 0; a
 // magnitude over 1000 with up to the given decimals; any other value in exponent form with
 // five significant digits ("1.2500E+001"; nine when ten decimals are asked for).
 QByteArray ConvierteANumeroFIE(float valor, qint32 decimales);
+// The numbers of the budget files: the forms above with 3 decimals, from the double itself, so
+// that a price above 131,072 keeps its cents.
+QString ConvierteANumeroPresupuesto(double valor);
 
 // The value with thousands separators and at least two of the given decimals, more while the
 // text read back is more than 1 % away from the value; the locale's separators stay.

@@ -1,12 +1,16 @@
-// budget-dump [--nodes] FILE: reads a budget through the one reading entry point and prints what
-// was read as one JSON object; with --nodes, then one line per node of the node list, in list order,
-// each a JSON array: [number, concept code, parent's number or null, factor, quantity, price]. The
-// node lines let a budget read by another program be compared node by node.
+// budget-dump [--nodes] [--mark] [--write-bc3 OUT] [--write-b5d OUT] FILE: reads a budget through
+// the one reading entry point and prints what was read as one JSON object; with --nodes, then one
+// line per node of the node list, in list order, each a JSON array: [number, concept code, parent's
+// number or null, factor, quantity, price]. The node lines let a budget read by another program be
+// compared node by node. Then, as asked, tags every node for the writers, and writes the budget with
+// the BC3 and B5D writers, saved in the system code page; a file that could not be written is named
+// on stderr and makes the exit status 1.
 
 #include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
 #include "platform/MessageService.h"
 #include "platform/StringList.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -84,14 +88,65 @@ void PrintNodes(const TMedicion& budget, QTextStream& out) {
     }
 }
 
+struct WriteOptions {
+    bool mark = false;
+    QString bc3;
+    QString b5d;
+};
+
+// Takes the writing options out of the arguments; false when an output name is missing.
+bool TakeWriteOptions(QStringList& arguments, WriteOptions& options) {
+    options.mark = arguments.removeAll(QStringLiteral("--mark")) > 0;
+    for (auto [option, target] : {std::pair{QStringLiteral("--write-bc3"), &options.bc3},
+                                  std::pair{QStringLiteral("--write-b5d"), &options.b5d}}) {
+        const qsizetype at = arguments.indexOf(option);
+        if (at < 0) {
+            continue;
+        }
+        if (at + 1 >= arguments.size()) {
+            return false;
+        }
+        *target = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
+    return true;
+}
+
+bool Save(const QString& file, const QStringList& records) {
+    if (platform::writeTextLines(file, records)) {
+        return true;
+    }
+    std::fprintf(stderr, "budget-dump: cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+bool Write(TMedicion& budget, const WriteOptions& options) {
+    if (options.mark) {
+        budget.MarcaNodos();
+    }
+    bool written = true;
+    QStringList records;
+    if (!options.bc3.isEmpty()) {
+        budget.ExportaBC3(records, false, false, false, false);
+        written = Save(options.bc3, records) && written;
+    }
+    if (!options.b5d.isEmpty()) {
+        budget.ExportaB5(records);
+        written = Save(options.b5d, records) && written;
+    }
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool nodes = arguments.removeAll(QStringLiteral("--nodes")) > 0;
-    if (arguments.size() != 1) {
-        std::fputs("usage: budget-dump [--nodes] FILE\n", stderr);
+    WriteOptions writeOptions;
+    if (!TakeWriteOptions(arguments, writeOptions) || arguments.size() != 1) {
+        std::fputs("usage: budget-dump [--nodes] [--mark] [--write-bc3 OUT] [--write-b5d OUT] FILE\n",
+                   stderr);
         return 2;
     }
     CollectedMessages messages;
@@ -104,5 +159,6 @@ int main(int argc, char** argv) {
     if (nodes) {
         PrintNodes(budget, out);
     }
-    return 0;
+    out.flush();
+    return Write(budget, writeOptions) ? 0 : 1;
 }

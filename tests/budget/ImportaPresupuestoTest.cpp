@@ -45,13 +45,13 @@ TEST_F(ImportaPresupuesto, NamesThatReadNothingEmptyTheBudgetAndFail) {
         const char* error;
     };
     const Caso casos[] = {
-        {"presupuesto.b5d", "Formato B5D todavía no disponible :"},
         {"presupuesto.XLS", "Extensión de fichero no leída :"},
         {"presupuesto.xlsx", "Extensión de fichero no leída :"},
         {"presupuesto.txt", "Extensión de fichero no leída :"},
         {"presupuesto", "Extensión de fichero no leída :"},
         {"carpeta.bc3/presupuesto", "Extensión de fichero no leída :"},
         {"no-existe.bc3", "No se puede leer el fichero :"},
+        {"no-existe.B5D", "No se puede leer el fichero :"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);

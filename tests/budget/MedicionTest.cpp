@@ -115,6 +115,20 @@ TEST_F(Medicion, KindsAndUseCountsComeFromTheTree) {
     EXPECT_EQ(partida->Concepto->Usos, 0);
 }
 
+TEST_F(Medicion, MarkingTagsEveryNodeThatIsNotDeleted) {
+    TNodo* raiz = p.Nodo(QStringLiteral("R##"));
+    TNodo* borrado = p.Nodo(QStringLiteral("E01"), 0, raiz);
+    borrado->Borrado = true;
+    TNodo* sinConcepto = m.Nodos.AnadeNodo(nullptr, false);
+    m.MarcaNodos();
+    EXPECT_EQ(raiz->Marca, 1);
+    EXPECT_EQ(sinConcepto->Marca, 1);
+    EXPECT_EQ(borrado->Marca, 0);
+    m.MarcaConceptosHuerfanos();
+    EXPECT_EQ(raiz->Concepto->Usos, 1);
+    EXPECT_EQ(borrado->Concepto->Usos, 0);
+}
+
 TEST_F(Medicion, KindOfAWorkUnitUnderAnItem) {
     TNodo* capitulo = p.Nodo(QStringLiteral("01#"));
     TNodo* partida = p.Nodo(QStringLiteral("E01"), 0, capitulo);

@@ -197,6 +197,31 @@ TEST_P(EnCadaLocale, ConvierteANumeroFIEEscribeLoMismoEnTodoLocale) {
         EXPECT_EQ(ConvierteANumeroFIE(c.valor, c.decimales), QByteArray(c.texto)) << c.valor;
 }
 
+// The budget files: from the double, so that cents above 131,072 stay; "." in every locale.
+TEST_P(EnCadaLocale, LosNumerosDePresupuestoSonLosMismosEnTodoLocale) {
+    struct Caso {
+        double valor;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {0.0, "0"},
+        {12.5, "1.2500E+001"},
+        {-2.0, "-2.0000E+000"},
+        {1000.0, "1.0000E+003"},
+        {1000.5, "1000.5"},
+        {2000.0, "2000"},
+        {150000.01, "150000.01"},
+        {-1500.25, "-1500.25"},
+        {1234.5678, "1234.568"},
+        {16777217.0, "16777217"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ConvierteANumeroPresupuesto(c.valor), u8(c.texto)) << c.valor;
+    EXPECT_EQ(SmartDecimalFichero(u8("0"), 13.5f), u8("13.5"));
+    EXPECT_EQ(SmartDecimalFichero(u8("0"), 21.0f), u8("21"));
+    EXPECT_EQ(SmartDecimalFichero(u8("0"), 0.004f), u8("0.004"));
+}
+
 TEST_P(EnCadaLocale, ConvierteANumeroFIEConSeparadorMilesAlargaLosDecimalesYTermina) {
     struct Caso {
         double valor;

@@ -1,0 +1,89 @@
+#include "budget/LineaB5.h"
+
+#include "budget/Numeros.h"
+#include "budget/Parametros.h"
+
+#include <array>
+#include <type_traits>
+#include <variant>
+
+namespace {
+
+using TCampo = std::variant<QString TUnidadMedicion::*, int TUnidadMedicion::*, double TUnidadMedicion::*>;
+
+// One table for both directions, so that the writer and the reader cannot disagree.
+const std::array<TCampo, CamposLineaB5> Campos{
+    &TUnidadMedicion::Comentario,
+    &TUnidadMedicion::Texto,
+    &TUnidadMedicion::Tipo,
+    &TUnidadMedicion::Unidades,
+    &TUnidadMedicion::Longitud,
+    &TUnidadMedicion::Latitud,
+    &TUnidadMedicion::Altura,
+    &TUnidadMedicion::TextoAuxiliar,
+    &TUnidadMedicion::Agrupacion2,
+    &TUnidadMedicion::IdBIM,
+    &TUnidadMedicion::Agrupacion3,
+    &TUnidadMedicion::Etiqueta,
+    &TUnidadMedicion::Realizadas,
+    &TUnidadMedicion::Agrupacion1,
+    &TUnidadMedicion::UnidadesCertificadas,
+    &TUnidadMedicion::LongitudCertificada,
+    &TUnidadMedicion::LatitudCertificada,
+    &TUnidadMedicion::AlturaCertificada,
+};
+
+QString EscribeCampo(const TUnidadMedicion& linea, const TCampo& campo) {
+    return std::visit(
+        [&linea](auto miembro) {
+            const auto& valor = linea.*miembro;
+            using T = std::decay_t<decltype(valor)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                return valor;
+            } else if constexpr (std::is_same_v<T, int>) {
+                return QString::number(valor);
+            } else {
+                return ConvierteANumeroPresupuesto(valor);
+            }
+        },
+        campo);
+}
+
+void LeeCampo(TUnidadMedicion& linea, const TCampo& campo, const TParametros& registro, qint32 n) {
+    std::visit(
+        [&](auto miembro) {
+            auto& valor = linea.*miembro;
+            using T = std::decay_t<decltype(valor)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                valor = registro.Cadena(n);
+            } else if constexpr (std::is_same_v<T, int>) {
+                valor = TruncaAEntero(registro.Valor(n));
+            } else {
+                valor = registro.Valor(n);
+            }
+        },
+        campo);
+}
+
+} // namespace
+
+QString EscribeLineaB5(const TUnidadMedicion& linea) {
+    QString texto;
+    for (const TCampo& campo : Campos) {
+        texto += QLatin1Char('|') + EscribeCampo(linea, campo);
+    }
+    return texto;
+}
+
+TUnidadMedicion LeeLineaB5(const TParametros& registro, qint64 primero, qint64 ancho) {
+    TUnidadMedicion linea;
+    const qint64 leidos = std::min<qint64>(ancho, CamposLineaB5);
+    for (qint64 desplazamiento = 0; desplazamiento < leidos; ++desplazamiento) {
+        const qint64 n = primero + desplazamiento;
+        if (n > registro.GetTotal()) {
+            break; // the fields past the record's end read as empty
+        }
+        LeeCampo(linea, Campos[static_cast<std::size_t>(desplazamiento)], registro, static_cast<qint32>(n));
+    }
+    return linea;
+}
