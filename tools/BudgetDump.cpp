@@ -1,10 +1,14 @@
-// budget-dump [--nodes] [--mark] [--write-bc3 OUT] [--write-b5d OUT] FILE: reads a budget through
-// the one reading entry point and prints what was read as one JSON object; with --nodes, then one
-// line per node of the node list, in list order, each a JSON array: [number, concept code, parent's
-// number or null, factor, quantity, price]. The node lines let a budget read by another program be
-// compared node by node. Then, as asked, tags every node for the writers, and writes the budget with
-// the BC3 and B5D writers, saved in the system code page; a file that could not be written is named
-// on stderr and makes the exit status 1.
+// budget-dump [--nodes] [--concepts] [--lines] [--mark] [--write-bc3 OUT] [--write-b5d OUT] FILE:
+// reads a budget through the one reading entry point and prints what was read as one JSON object;
+// then, as asked, one JSON array a line: with --nodes every node of the node list, in list order,
+// [number, entry code, parent's number or null, factor, quantity, price]; with --concepts every
+// entry, in list order, [code, unit, summary, price, date, type, long text, kind, uses]; with
+// --lines every measurement line, node by node in list order, [node's number, type, comment, model
+// element id, units, length, width, height]. The node lines let a budget read by another program be
+// compared node by node, and all three together tell whether two readings made the same budget.
+// Then, as asked, tags every node for the writers, and writes the budget with the BC3 and B5D
+// writers, saved in the system code page; a file that could not be written is named on stderr and
+// makes the exit status 1.
 
 #include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
@@ -88,6 +92,27 @@ void PrintNodes(const TMedicion& budget, QTextStream& out) {
     }
 }
 
+void PrintConcepts(const TMedicion& budget, QTextStream& out) {
+    for (int i = 0; i < budget.Conceptos.DaTotal(); ++i) {
+        const TConcepto* entry = budget.Conceptos.DaPorPosicion(i);
+        const QJsonArray line{entry->Codigo, entry->Unidad, entry->Resumen,      entry->Precio, entry->Fecha,
+                              entry->Tipo,   entry->Texto,  entry->TipoConcepto, entry->Usos};
+        out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
+    }
+}
+
+void PrintMeasurementLines(const TMedicion& budget, QTextStream& out) {
+    for (int i = 0; i < budget.Nodos.DaTotal(); ++i) {
+        const TNodo* node = budget.Nodos.DaPorPosicion(i);
+        for (int j = 0; j < node->UnidadesMedicion.DaTotal(); ++j) {
+            const TUnidadMedicion* l = node->UnidadesMedicion.DaPorPosicion(j);
+            const QJsonArray line{node->Numero, l->Tipo,     l->Comentario, l->IdBIM,
+                                  l->Unidades,  l->Longitud, l->Latitud,    l->Altura};
+            out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
+        }
+    }
+}
+
 struct WriteOptions {
     bool mark = false;
     QString bc3;
@@ -143,9 +168,12 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool nodes = arguments.removeAll(QStringLiteral("--nodes")) > 0;
+    const bool concepts = arguments.removeAll(QStringLiteral("--concepts")) > 0;
+    const bool lines = arguments.removeAll(QStringLiteral("--lines")) > 0;
     WriteOptions writeOptions;
     if (!TakeWriteOptions(arguments, writeOptions) || arguments.size() != 1) {
-        std::fputs("usage: budget-dump [--nodes] [--mark] [--write-bc3 OUT] [--write-b5d OUT] FILE\n",
+        std::fputs("usage: budget-dump [--nodes] [--concepts] [--lines] [--mark] [--write-bc3 OUT] "
+                   "[--write-b5d OUT] FILE\n",
                    stderr);
         return 2;
     }
@@ -158,6 +186,12 @@ int main(int argc, char** argv) {
     out << QJsonDocument(dump).toJson(QJsonDocument::Indented);
     if (nodes) {
         PrintNodes(budget, out);
+    }
+    if (concepts) {
+        PrintConcepts(budget, out);
+    }
+    if (lines) {
+        PrintMeasurementLines(budget, out);
     }
     out.flush();
     return Write(budget, writeOptions) ? 0 : 1;

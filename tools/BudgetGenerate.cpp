@@ -1,0 +1,28 @@
+// budget-generate WORKUNITS [--labour] FILE: writes the large generated BC3 budget that the reading
+// benchmark reads (see tests/support/PresupuestoGenerado.h), so that tools such as budget-dump can
+// read the very same file; --labour gives every work unit the labour concept decomposed last.
+
+#include "tests/support/PresupuestoGenerado.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool labour = arguments.removeAll(QStringLiteral("--labour")) > 0;
+    bool number = false;
+    const int workUnits = arguments.size() == 2 ? arguments[0].toInt(&number) : 0;
+    if (!number || workUnits < 0) {
+        std::fputs("usage: budget-generate WORKUNITS [--labour] FILE\n", stderr);
+        return 2;
+    }
+    const QByteArray text = GeneraPresupuestoBC3(workUnits, labour);
+    QFile file(arguments[1]);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
+        std::fprintf(stderr, "budget-generate: cannot write %s\n", qPrintable(arguments[1]));
+        return 1;
+    }
+    return 0;
+}
