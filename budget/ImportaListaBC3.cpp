@@ -1,6 +1,9 @@
+#include "budget/Campos.h"
 #include "budget/Medicion.h"
+#include "budget/Numeros.h"
 #include "budget/Progreso.h"
 #include "budget/RegistrosBC3.h"
+#include "budget/RegistrosPorTipoBC3.h"
 #include "budget/Textos.h"
 
 #include <QHash>
@@ -13,37 +16,36 @@ void Informa(TProgreso* progreso, int porcentaje) {
     }
 }
 
-// The sub-fields of a field cut at "\", each trimmed and unquoted as every piece of a record is.
-TParametros DaSubcampos(const QString& campo) {
-    TParametros subcampos;
-    subcampos.Asigna(campo, u'\\');
-    return subcampos;
-}
-
 } // namespace
 
 bool TMedicion::ImportaListaBC3(QStringList& lineas, QStringList& errores, TProgreso* progreso) {
-    Compacta(lineas);
+    Compacta(lineas); // the caller's lines are left joined into records, as they have always been
+    TRegistrosPorTipoBC3 registros(lineas);
+    return ImportaRegistrosBC3(registros, errores, progreso);
+}
+
+bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList& errores,
+                                    TProgreso* progreso) {
     if (progreso) {
         progreso->MuestraProgreso();
     }
-    bool resultado = true;
-    for (const QString& registro : std::as_const(lineas)) {
-        if (!EmpiezaRegistroBC3(registro)) {
-            resultado = false;
-        }
-    }
+    const bool resultado = registros.EmpiezanPorTilde();
     Informa(progreso, 20);
     Nulo();
-    LeeCoeficientes(lineas);
-    LeeConceptos(lineas);
+    LeeCoeficientes(registros);
+    LeeConceptos(registros);
+    registros.Libera(u'K');
+    registros.Libera(u'C');
     Informa(progreso, 30);
     Conceptos.Ordena();
-    LeeNodos(lineas, errores, progreso);
+    LeeNodos(registros, errores, progreso);
+    registros.Libera(u'D');
     Informa(progreso, 40);
-    LeeTextos(lineas);
+    LeeTextos(registros);
+    registros.Libera(u'T');
     Informa(progreso, 50);
-    LeeUnidadesMedicion(lineas, errores);
+    LeeUnidadesMedicion(registros, errores);
+    registros.Libera(u'M');
     Informa(progreso, 60);
     CompletaImportacion();
     if (progreso) {
@@ -52,55 +54,54 @@ bool TMedicion::ImportaListaBC3(QStringList& lineas, QStringList& errores, TProg
     return resultado;
 }
 
-void TMedicion::LeeCoeficientes(const QStringList& lineas) {
-    for (const QString& registro : lineas) {
-        if (!EsRegistroBC3(registro, u'K')) {
-            continue;
-        }
-        Asigna(registro, u'|');
-        TParametros coeficientes;
-        coeficientes.Asigna(Cadena(3), u'\\');
-        CI = coeficientes.Valor(1);
-        GG = coeficientes.Valor(2);
-        BI = coeficientes.Valor(3);
-        BAJA = coeficientes.Valor(4);
-        IVA = coeficientes.Valor(5);
-        return;
+void TMedicion::LeeCoeficientes(const TRegistrosPorTipoBC3& registros) {
+    if (registros.DaTotal(u'K') == 0) {
+        return; // and of several, only the first counts
     }
+    TCampos campos;
+    campos.Asigna(registros.DaRegistro(u'K', 0), u'|');
+    TCampos coeficientes;
+    coeficientes.Asigna(campos.Cadena(3), u'\\');
+    const TLectorReales reales;
+    CI = coeficientes.Valor(1, reales);
+    GG = coeficientes.Valor(2, reales);
+    BI = coeficientes.Valor(3, reales);
+    BAJA = coeficientes.Valor(4, reales);
+    IVA = coeficientes.Valor(5, reales);
 }
 
-void TMedicion::LeeConceptos(const QStringList& lineas) {
-    for (const QString& registro : lineas) {
-        if (!EsRegistroBC3(registro, u'C')) {
-            continue;
-        }
-        Asigna(registro, u'|');
-        TConcepto concepto;
-        concepto.SetCodigo(DaSubcampos(Cadena(2)).Cadena(1));
-        concepto.Unidad = Cadena(3);
-        concepto.Resumen = Cadena(4);
-        concepto.Precio = DaSubcampos(Cadena(5)).Valor(1);
-        concepto.Fecha = Cadena(6);
-        concepto.Tipo = Cadena(7);
-        AnadeConcepto(&concepto);
-    }
+void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
+    TCampos campos;
+    TCampos subcampos;
+    const TLectorReales reales;
+    registros.Recorre(u'C', [&](QStringView registro) {
+        campos.Asigna(registro, u'|');
+        TConcepto* concepto = AnadeConcepto(nullptr);
+        subcampos.Asigna(campos.Cadena(2), u'\\');
+        concepto->SetCodigo(subcampos.Cadena(1).toString());
+        concepto->Unidad = campos.Cadena(3).toString();
+        concepto->Resumen = campos.Cadena(4).toString();
+        subcampos.Asigna(campos.Cadena(5), u'\\');
+        concepto->Precio = subcampos.Valor(1, reales);
+        concepto->Fecha = campos.Cadena(6).toString();
+        concepto->Tipo = campos.Cadena(7).toString();
+    });
 }
 
-void TMedicion::LeeTextos(const QStringList& lineas) {
+void TMedicion::LeeTextos(const TRegistrosPorTipoBC3& registros) {
     // The concept of a key in constant time, so that codes without a concept cost no scan: the
     // first of the list, where the list's own search may give any concept of the key.
-    QHash<QString, TConcepto*> porClave;
+    QHash<QStringView, TConcepto*> porClave;
     for (int i = Conceptos.DaTotal() - 1; i >= 0; --i) {
         TConcepto* concepto = Conceptos.DaPorPosicion(i);
         porClave.insert(concepto->CodigoSin, concepto);
     }
-    for (const QString& registro : lineas) {
-        if (!EsRegistroBC3(registro, u'T')) {
-            continue;
+    TCampos campos;
+    QString espacio;
+    registros.Recorre(u'T', [&](QStringView registro) {
+        campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
+        if (TConcepto* concepto = porClave.value(DaClaveVista(campos.Cadena(1), espacio))) {
+            concepto->Texto = campos.Cadena(2).toString();
         }
-        Asigna(DaCamposTrasEtiqueta(registro), u'|');
-        if (TConcepto* concepto = porClave.value(DaClave(Cadena(1)))) {
-            concepto->Texto = Cadena(2);
-        }
-    }
+    });
 }

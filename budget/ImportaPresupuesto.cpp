@@ -1,6 +1,7 @@
 #include "budget/CodificacionBC3.h"
 #include "budget/Medicion.h"
 #include "budget/Progreso.h"
+#include "budget/RegistrosPorTipoBC3.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -32,6 +33,20 @@ std::optional<QString> LeeTexto(const QString& fichero) {
     return DecodificaBC3(bytes);
 }
 
+// Each holds the text no longer than it takes to cut it: into records by kind for BC3, into lines
+// for B5D.
+bool LeeBC3(TMedicion& medicion, QString texto, QStringList& errores, TProgreso* progreso) {
+    TRegistrosPorTipoBC3 registros(texto);
+    texto = QString();
+    return medicion.ImportaRegistrosBC3(registros, errores, progreso);
+}
+
+bool LeeB5(TMedicion& medicion, QString texto, QStringList& errores, TProgreso* progreso) {
+    const QStringList lineas = platform::splitLines(texto);
+    texto = QString();
+    return medicion.ImportaListaB5(lineas, errores, progreso);
+}
+
 } // namespace
 
 bool TMedicion::ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList& errores,
@@ -53,10 +68,8 @@ bool TMedicion::ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList&
         if (!bc3 && extension != QLatin1String(".B5D")) {
             errores.append(Origen + QStringLiteral("Extensión de fichero no leída :") + fichero);
         } else if (std::optional<QString> texto = LeeTexto(fichero)) {
-            QStringList lineas = platform::splitLines(*texto);
-            texto.reset();
-            resultado =
-                bc3 ? ImportaListaBC3(lineas, errores, progreso) : ImportaListaB5(lineas, errores, progreso);
+            resultado = bc3 ? LeeBC3(*this, std::move(*texto), errores, progreso)
+                            : LeeB5(*this, std::move(*texto), errores, progreso);
         } else {
             errores.append(Origen + QStringLiteral("No se puede leer el fichero :") + fichero);
         }

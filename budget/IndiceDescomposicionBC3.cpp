@@ -9,7 +9,7 @@
 namespace {
 
 // The rank of every key of a list in key order, and each key's nodes in order: the runs.
-std::vector<int> LeeRachas(const TTodosLosNodos& nodos, QHash<QString, int>& rangos,
+std::vector<int> LeeRachas(const TTodosLosNodos& nodos, QHash<QStringView, int>& rangos,
                            TSecuencias<int>& rachas) {
     std::vector<int> longitudes;
     const QString* anterior = nullptr;
@@ -30,7 +30,7 @@ std::vector<int> LeeRachas(const TTodosLosNodos& nodos, QHash<QString, int>& ran
 TIndiceDescomposicionBC3::TIndiceDescomposicionBC3(TTodosLosNodos& nodos)
     : Nodos(nodos), Total(nodos.DaTotal()), LongitudesRachas(LeeRachas(nodos, Rangos, Rachas)) {}
 
-TIndiceDescomposicionBC3::TRacha TIndiceDescomposicionBC3::DaRacha(const QString& clave) const {
+TIndiceDescomposicionBC3::TRacha TIndiceDescomposicionBC3::DaRacha(QStringView clave) const {
     const int rango = Rangos.value(clave, -1);
     if (rango < 0) {
         return {-1, 0, 0};
@@ -38,8 +38,9 @@ TIndiceDescomposicionBC3::TRacha TIndiceDescomposicionBC3::DaRacha(const QString
     return {rango, LongitudesRachas.DaSumaAntes(rango), Rachas.DaTotal(rango)};
 }
 
-TNodo* TIndiceDescomposicionBC3::DaPorNodo(const QString& codigo) const {
-    const TRacha racha = DaRacha(DaClave(codigo));
+TNodo* TIndiceDescomposicionBC3::DaPorNodo(QStringView codigo) const {
+    QString espacio;
+    const TRacha racha = DaRacha(DaClaveVista(codigo, espacio));
     if (racha.rango < 0) {
         return nullptr; // a list in key order has no node of a key it does not hold
     }

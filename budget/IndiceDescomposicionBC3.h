@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 
 class TNodo;
 class TTodosLosNodos;
@@ -23,7 +24,7 @@ public:
     explicit TIndiceDescomposicionBC3(TTodosLosNodos& nodos);
 
     // The node of a code ("#" signs ignored) that the list's DaPorNodo meets; null when none.
-    TNodo* DaPorNodo(const QString& codigo) const;
+    TNodo* DaPorNodo(QStringView codigo) const;
     // Adds a copy of a node (see TTodosLosNodos::AnadeNodo) to the list, where a sorted insertion
     // would put it. The node's key must be one of the list's.
     TNodo* AnadeNodo(const TNodo& modelo);
@@ -37,11 +38,11 @@ private:
         int total;
     };
     // The run of a key; a rango of -1 when the list holds no node of it.
-    TRacha DaRacha(const QString& clave) const;
+    TRacha DaRacha(QStringView clave) const;
 
     TTodosLosNodos& Nodos;
     int Total = 0;                  // the nodes of the list
-    QHash<QString, int> Rangos;     // key -> its rank
+    QHash<QStringView, int> Rangos; // key (the concepts' own text) -> its rank
     TSecuencias<int> Rachas;        // per rank, its run's nodes in order, by their positions in the list
     TSumasPrefijo LongitudesRachas; // per rank
 };

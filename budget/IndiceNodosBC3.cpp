@@ -15,34 +15,41 @@ TIndiceNodosBC3::TIndiceNodosBC3(const TTodosLosNodos& nodos) : Nodos(nodos), To
     }
 }
 
+quint64 TIndiceNodosBC3::DaPar(int primeroPadre, int primero) {
+    return static_cast<quint64>(static_cast<quint32>(primeroPadre)) << 32 | static_cast<quint32>(primero);
+}
+
 void TIndiceNodosBC3::IndexaPadres() {
     PadresIndexados = true;
     for (int i = 0; i < Total; ++i) {
         const TNodo* nodo = Nodo(i);
+        const int primero = DaPrimero(nodo->DaClave());
         if (nodo->Padre) {
-            const TPar par(nodo->Padre->DaClave(), nodo->DaClave());
+            const quint64 par = DaPar(DaPrimero(nodo->Padre->DaClave()), primero);
             if (!PrimeroBajoPadre.contains(par)) {
                 PrimeroBajoPadre.insert(par, i);
             }
         } else {
-            SinPadre[nodo->DaClave()].posiciones.append(i);
+            SinPadre[primero].posiciones.append(i);
         }
     }
 }
 
-TNodo* TIndiceNodosBC3::DaNodoPorPadreHijo(const QString& codigoPadre, const QString& codigoHijo,
-                                           bool& ciclo) {
+TNodo* TIndiceNodosBC3::DaNodoPorPadreHijo(QStringView codigoPadre, QStringView codigoHijo, bool& ciclo) {
     ciclo = false;
     if (!PadresIndexados) {
         IndexaPadres();
     }
-    const TPar par(DaClave(codigoPadre), DaClave(codigoHijo));
-    const auto padre = Primero.constFind(par.first);
-    if (padre == Primero.cend()) {
+    QString espacioPadre;
+    QString espacioHijo;
+    const int padre = DaPrimero(DaClaveVista(codigoPadre, espacioPadre));
+    const int primeroHijo = DaPrimero(DaClaveVista(codigoHijo, espacioHijo));
+    if (padre < 0 || primeroHijo < 0) {
         return nullptr; // nothing hangs under a code without nodes, and no parentless node is hung
     }
+    const quint64 par = DaPar(padre, primeroHijo);
     const int bajoPadre = PrimeroBajoPadre.value(par, -1);
-    const auto sinPadre = SinPadre.find(par.second);
+    const auto sinPadre = SinPadre.find(primeroHijo);
     if (sinPadre != SinPadre.end()) {
         TSinPadre& lugares = *sinPadre;
         while (lugares.siguiente < lugares.posiciones.size() &&
@@ -58,7 +65,7 @@ TNodo* TIndiceNodosBC3::DaNodoPorPadreHijo(const QString& codigoPadre, const QSt
             if (hijo->Padre) {
                 continue;
             }
-            if (Nodo(*padre)->EnlazaHijo(hijo)) {
+            if (Nodo(padre)->EnlazaHijo(hijo)) {
                 PrimeroBajoPadre.insert(par, posicion);
                 return hijo;
             }

@@ -1,7 +1,10 @@
+#include "budget/Campos.h"
 #include "budget/IndiceDescomposicionBC3.h"
 #include "budget/Medicion.h"
+#include "budget/Numeros.h"
 #include "budget/Progreso.h"
 #include "budget/RegistrosBC3.h"
+#include "budget/RegistrosPorTipoBC3.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -30,62 +33,71 @@ double DaUnoSiCero(double valor) {
     return valor == 0 ? 1 : valor;
 }
 
+// What the decomposition records are read with, made once for them all.
+struct TLectura {
+    TIndiceDescomposicionBC3& indice;
+    QStringList& errores;
+    TCampos campos;
+    TCampos hijos;
+    const TLectorReales reales;
+};
+
 // The children field of one decomposition record, read in threes: code, factor, yield.
-void LeeHijos(TIndiceDescomposicionBC3& indice, TNodo& padre, const QString& codigoPadre,
-              const QString& campo, QStringList& errores) {
-    TParametros hijos;
+void LeeHijos(TLectura& lectura, TNodo& padre, QStringView codigoPadre, QStringView campo) {
+    TCampos& hijos = lectura.hijos;
     hijos.Asigna(campo, u'\\');
     for (int k = 1; k < hijos.GetTotal(); k += 3) {
-        const QString codigoHijo = hijos.Cadena(k);
-        TNodo* hijo = indice.DaPorNodo(codigoHijo);
+        const QStringView codigoHijo = hijos.Cadena(k);
+        TNodo* hijo = lectura.indice.DaPorNodo(codigoHijo);
         if (!hijo) {
-            platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") + codigoHijo);
-            errores.append(QStringLiteral("Error TMedicion::LeeNodos. Concepto no existente :") + codigoHijo);
+            platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") +
+                                             codigoHijo.toString());
+            lectura.errores.append(QStringLiteral("Error TMedicion::LeeNodos. Concepto no existente :") +
+                                   codigoHijo.toString());
             continue;
         }
         if (hijo->Padre) {
-            hijo = DaNodoOtroLugar(indice, *hijo);
+            hijo = DaNodoOtroLugar(lectura.indice, *hijo);
         }
         if (!padre.EnlazaHijo(hijo)) {
-            errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
-                           codigoPadre + QLatin1Char('\\') + codigoHijo);
+            lectura.errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
+                                   codigoPadre.toString() + QLatin1Char('\\') + codigoHijo.toString());
             continue;
         }
-        hijo->Factor = DaUnoSiCero(hijos.Valor(k + 1));
-        hijo->Cantidad = DaUnoSiCero(hijos.Valor(k + 2));
+        hijo->Factor = DaUnoSiCero(hijos.Valor(k + 1, lectura.reales));
+        hijo->Cantidad = DaUnoSiCero(hijos.Valor(k + 2, lectura.reales));
     }
 }
 
 } // namespace
 
-void TMedicion::LeeNodos(const QStringList& lineas, QStringList& errores, TProgreso* progreso) {
+void TMedicion::LeeNodos(const TRegistrosPorTipoBC3& registros, QStringList& errores, TProgreso* progreso) {
     CreaNodosConceptos(*this);
     if (progreso) {
         progreso->SetProgreso(20);
     }
     TIndiceDescomposicionBC3 indice(Nodos);
-    const qsizetype total = lineas.size();
+    TLectura lectura{indice, errores, {}, {}, {}};
+    const qsizetype total = registros.DaTotal(u'D');
+    qsizetype i = 0;
     int informado = -1;
-    for (qsizetype i = 0; i < total; ++i) {
-        const int porcentaje = static_cast<int>(70 + (i * 20) / total);
+    registros.Recorre(u'D', [&](QStringView registro) {
+        const int porcentaje = static_cast<int>(70 + (i++ * 20) / total);
         if (progreso && porcentaje != informado) {
             progreso->SetProgreso(porcentaje);
             informado = porcentaje;
         }
-        const QString& registro = lineas[i];
-        if (!EsRegistroBC3(registro, u'D')) {
-            continue;
-        }
-        Asigna(DaCamposTrasEtiqueta(registro), u'|');
-        const QString codigoPadre = Cadena(1);
+        TCampos& campos = lectura.campos;
+        campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
+        const QStringView codigoPadre = campos.Cadena(1);
         TNodo* padre = indice.DaPorNodo(codigoPadre);
         if (!padre) {
             errores.append(QStringLiteral("Error TMedicion::LeeNodos. Nodo base no existente :") +
-                           codigoPadre);
-            continue;
+                           codigoPadre.toString());
+            return;
         }
-        LeeHijos(indice, *padre, codigoPadre, Cadena(2), errores);
-    }
+        LeeHijos(lectura, *padre, codigoPadre, campos.Cadena(2));
+    });
     // In key order, each key's nodes as sorted insertions would have left them.
     indice.Ordena();
 }

@@ -1,68 +1,68 @@
+#include "budget/Campos.h"
 #include "budget/IndiceNodosBC3.h"
 #include "budget/Medicion.h"
 #include "budget/Numeros.h"
 #include "budget/RegistrosBC3.h"
+#include "budget/RegistrosPorTipoBC3.h"
 #include "budget/Textos.h"
 #include "platform/MessageService.h"
 
 namespace {
 
 // A comment "text # id" carries the model element's id after its first "#".
-void SeparaIdBIM(TUnidadMedicion& linea) {
-    const qsizetype almohadilla = linea.Comentario.indexOf(QLatin1Char('#'));
+void AsignaComentario(TUnidadMedicion& linea, QStringView comentario) {
+    const qsizetype almohadilla = comentario.indexOf(u'#');
     if (almohadilla < 0) {
+        linea.Comentario = comentario.toString();
         return;
     }
-    linea.IdBIM = Recorta(QStringView(linea.Comentario).sliced(almohadilla + 1));
-    linea.Comentario = Recorta(QStringView(linea.Comentario).left(almohadilla));
+    linea.IdBIM = Recorta(comentario.sliced(almohadilla + 1));
+    linea.Comentario = Recorta(comentario.left(almohadilla));
 }
 
 // The lines of a measurement record, six sub-fields each: type, comment, units, length, width,
 // height.
-void AnadeLineas(TNodo& nodo, const QString& campoLineas) {
-    TParametros campos;
+void AnadeLineas(TNodo& nodo, QStringView campoLineas, TCampos& campos, const TLectorReales& reales) {
     campos.Asigna(campoLineas, u'\\');
     for (int k = 1; k < campos.GetTotal(); k += 6) {
-        TUnidadMedicion linea;
-        linea.Tipo = TruncaAEntero(campos.Valor(k));
-        linea.Comentario = campos.Cadena(k + 1);
-        linea.Unidades = campos.Valor(k + 2);
-        linea.Longitud = campos.Valor(k + 3);
-        linea.Latitud = campos.Valor(k + 4);
-        linea.Altura = campos.Valor(k + 5);
-        SeparaIdBIM(linea);
-        nodo.AnadeUnidadMedicion(linea);
+        TUnidadMedicion& linea = *nodo.AnadeUnidadMedicion(TUnidadMedicion());
+        linea.Tipo = TruncaAEntero(campos.Valor(k, reales));
+        AsignaComentario(linea, campos.Cadena(k + 1));
+        linea.Unidades = campos.Valor(k + 2, reales);
+        linea.Longitud = campos.Valor(k + 3, reales);
+        linea.Latitud = campos.Valor(k + 4, reales);
+        linea.Altura = campos.Valor(k + 5, reales);
     }
 }
 
 } // namespace
 
-void TMedicion::LeeUnidadesMedicion(const QStringList& lineas, QStringList& errores) {
+void TMedicion::LeeUnidadesMedicion(const TRegistrosPorTipoBC3& registros, QStringList& errores) {
     TIndiceNodosBC3 indice(Nodos);
-    for (const QString& registro : lineas) {
-        if (!EsRegistroBC3(registro, u'M')) {
-            continue;
-        }
-        Asigna(DaCamposTrasEtiqueta(registro), u'|');
-        TParametros codigos;
-        codigos.Asigna(Cadena(1), u'\\');
-        const QString codigoPadre = codigos.Cadena(1);
-        const QString codigoHijo = codigos.Cadena(2);
+    TCampos campos;
+    TCampos codigos;
+    TCampos lineas;
+    const TLectorReales reales;
+    registros.Recorre(u'M', [&](QStringView registro) {
+        campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
+        codigos.Asigna(campos.Cadena(1), u'\\');
+        const QStringView codigoPadre = codigos.Cadena(1);
+        const QStringView codigoHijo = codigos.Cadena(2);
         bool ciclo = false;
         TNodo* nodo = indice.DaNodoPorPadreHijo(codigoPadre, codigoHijo, ciclo);
         if (ciclo) {
             errores.append(QStringLiteral("Error TMedicion::LeeUnidadesMedicion. Descomposición circular :") +
-                           codigoPadre + QLatin1Char('\\') + codigoHijo);
+                           codigoPadre.toString() + QLatin1Char('\\') + codigoHijo.toString());
         }
         if (!nodo) {
             if (!ciclo) {
                 platform::messages().showMessage(QStringLiteral("Nodo p1 - p2 no existente"));
                 platform::messages().showMessage(QStringLiteral("Medición no existente"));
             }
-            continue;
+            return;
         }
-        nodo->Posicion = Cadena(2);
-        nodo->Total = Cadena(3);
-        AnadeLineas(*nodo, Cadena(4));
-    }
+        nodo->Posicion = campos.Cadena(2).toString();
+        nodo->Total = campos.Cadena(3).toString();
+        AnadeLineas(*nodo, campos.Cadena(4), lineas, reales);
+    });
 }

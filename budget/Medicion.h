@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class TRegistrosPorTipoBC3;
+
 // One budget as read from one file: its concepts, its decomposition tree, the five percentages of
 // the file, the date and signature texts and the group names. A budget is itself a field
 // splitter: the readers split each record with the budget's own fields.
@@ -39,12 +41,14 @@ public:
     // Reads the lines of a BC3 file; false when a record does not begin with "~", though every
     // record is read all the same.
     bool ImportaListaBC3(QStringList& lineas, QStringList& errores, TProgreso* progreso);
+    // The same from the file's records, each kind freed once it is read.
+    bool ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList& errores, TProgreso* progreso);
     // The record readers, one per record kind, in the order in which ImportaListaBC3 calls them.
-    void LeeCoeficientes(const QStringList& lineas);
-    void LeeConceptos(const QStringList& lineas);
-    void LeeNodos(const QStringList& lineas, QStringList& errores, TProgreso* progreso);
-    void LeeTextos(const QStringList& lineas);
-    void LeeUnidadesMedicion(const QStringList& lineas, QStringList& errores);
+    void LeeCoeficientes(const TRegistrosPorTipoBC3& registros);
+    void LeeConceptos(const TRegistrosPorTipoBC3& registros);
+    void LeeNodos(const TRegistrosPorTipoBC3& registros, QStringList& errores, TProgreso* progreso);
+    void LeeTextos(const TRegistrosPorTipoBC3& registros);
+    void LeeUnidadesMedicion(const TRegistrosPorTipoBC3& registros, QStringList& errores);
     // Reads the lines of a B5D file, whose records link concepts and nodes by id. Always true; a
     // link that would close a loop in the tree is refused and listed.
     bool ImportaListaB5(const QStringList& lineas, QStringList& errores, TProgreso* progreso);

@@ -82,10 +82,10 @@ double LeeConSeparador(QStringView texto, QChar separador) {
 // DaReal with the given decimal separator. One that is neither "," nor "." reads numbers as a
 // "." locale does, so that the work file means the same everywhere; that separator itself, in
 // the texts shown, is a "." too.
-double LeeConDecimal(const QString& texto, const QString& decimal) {
+double LeeConDecimal(QStringView texto, const QString& decimal) {
     if (decimal == u"," || decimal == u".")
         return LeeConSeparador(texto, decimal.front());
-    QString comoPunto = texto;
+    QString comoPunto = texto.toString();
     if (!decimal.isEmpty())
         comoPunto.replace(decimal, QStringLiteral("."));
     return LeeConSeparador(comoPunto, u'.');
@@ -161,7 +161,13 @@ qint32 DaEntero(const QString& texto) {
 }
 
 double DaReal(const QString& texto) {
-    return LeeConDecimal(texto, platform::numberSeparators().decimalPoint);
+    return TLectorReales().Lee(texto);
+}
+
+TLectorReales::TLectorReales() : Decimal(platform::numberSeparators().decimalPoint) {}
+
+double TLectorReales::Lee(QStringView texto) const {
+    return LeeConDecimal(texto, Decimal);
 }
 
 qint32 TruncaAEntero(double valor) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 // Display texts follow the separators of QLocale(); the number texts of files are the same in
@@ -16,6 +17,18 @@ qint32 DaEntero(const QString& texto);
 // locale whose decimal separator is neither reads as a "." locale, its own separator as a ".".
 // Blanks around it, a sign and an exponent are allowed; an empty or bad text gives 0.
 double DaReal(const QString& texto);
+
+// DaReal with the locale's decimal separator read once, for a run of numbers in which the locale
+// cannot change, such as the reading of a file: reading the locale costs more than reading a
+// short number.
+class TLectorReales final {
+public:
+    TLectorReales();
+    double Lee(QStringView texto) const;
+
+private:
+    QString Decimal;
+};
 
 // A parsed number cut towards zero to a whole number; 0 when it is not a number or lies
 // outside the range of the result.

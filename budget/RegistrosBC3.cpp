@@ -34,9 +34,9 @@ void Compacta(QStringList& lineas) {
     lineas = std::move(registros);
 }
 
-bool EsRegistroBC3(QStringView registro, char16_t etiqueta) {
+char16_t DaEtiquetaBC3(QStringView registro) {
     const QStringView texto = SinBlancosIniciales(registro);
-    return texto.size() >= 2 && texto[0] == QLatin1Char('~') && texto[1] == QChar(etiqueta);
+    return texto.size() >= 2 && texto[0] == QLatin1Char('~') ? texto[1].unicode() : 0;
 }
 
 bool EmpiezaRegistroBC3(QStringView registro) {

@@ -9,9 +9,9 @@
 // forms a record of its own.
 void Compacta(QStringList& lineas);
 
-// The record, trimmed, begins with "~" and the tag letter (case-sensitive): "~C" for 'C'. A
-// tag standing anywhere else in the record does not count.
-bool EsRegistroBC3(QStringView registro, char16_t etiqueta);
+// The tag letter of a record: the character after the "~" that the record, trimmed, begins with
+// ('C' for "~C|..."); 0 when it has none. A tag standing anywhere else in the record does not count.
+char16_t DaEtiquetaBC3(QStringView registro);
 
 // The record, trimmed, begins with "~".
 bool EmpiezaRegistroBC3(QStringView registro);

@@ -33,20 +33,13 @@ TEST(RegistrosBC3, ARecordIsOfAKindOnlyWhenItStartsWithItsTag) {
     struct Caso {
         const char* registro;
         char16_t etiqueta;
-        bool es;
     };
     const Caso casos[] = {
-        {"~C|A|", u'C', true},
-        {" \t~C|A|", u'C', true},
-        {"~c|A|", u'C', false},
-        {"~T|A|ver ~C|", u'C', false},
-        {"~T|A|ver ~C|", u'T', true},
-        {"~", u'C', false},
-        {"", u'C', false},
-        {"C|A|", u'C', false},
+        {"~C|A|", u'C'}, {" \t~C|A|", u'C'}, {"~c|A|", u'c'}, {"~T|A|ver ~C|", u'T'}, {"~", 0},
+        {"", 0},         {"C|A|", 0},
     };
     for (const Caso& caso : casos) {
-        EXPECT_EQ(EsRegistroBC3(QString::fromUtf8(caso.registro), caso.etiqueta), caso.es) << caso.registro;
+        EXPECT_EQ(DaEtiquetaBC3(QString::fromUtf8(caso.registro)), caso.etiqueta) << caso.registro;
     }
     EXPECT_TRUE(EmpiezaRegistroBC3(u" ~X"));
     EXPECT_FALSE(EmpiezaRegistroBC3(u"x~X"));
