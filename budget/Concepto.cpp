@@ -22,7 +22,10 @@ TConcepto& TConcepto::operator=(const TConcepto& otro) {
 
 void TConcepto::SetCodigo(const QString& codigo) {
     Codigo = codigo;
-    CodigoSin = DaClave(codigo);
+    TieneSigno = codigo.contains(QLatin1Char('#'));
+    TieneDobleSigno = codigo.contains(u"##");
+    // A code without "#" is its own key: the text is shared, not copied.
+    CodigoSin = TieneSigno ? DaClave(codigo) : codigo;
 }
 
 qint64 TConcepto::GetPuntero() {

@@ -30,6 +30,10 @@ public:
 
     QString CodigoSin; // the key: Codigo without "#"; written by SetCodigo only
     QString Codigo;
+    // Whether Codigo holds "#" and "##", which the tree tests of every node ask; written by
+    // SetCodigo only.
+    bool TieneSigno = false;
+    bool TieneDobleSigno = false;
     double Precio = 0;
     qint64 Puntero = 0;
     QString Unidad;

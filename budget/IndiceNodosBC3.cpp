@@ -3,15 +3,19 @@
 #include "budget/Textos.h"
 #include "budget/TodosLosNodos.h"
 
-TIndiceNodosBC3::TIndiceNodosBC3(const TTodosLosNodos& nodos) : Nodos(nodos), Total(nodos.DaTotal()) {
-    // In key order the nodes of one key stand together: one entry per run.
-    const QString* anterior = nullptr;
-    for (int i = 0; i < Total; ++i) {
+TIndiceNodosBC3::TIndiceNodosBC3(const TTodosLosNodos& nodos) : Nodos(nodos) {
+    // In key order the nodes of one key stand together: one look-up per run. Out of order, a key's
+    // run reaches from its first node to its last.
+    auto racha = Rachas.end();
+    for (int i = 0; i < nodos.DaTotal(); ++i) {
         const QString& clave = nodos.DaPorPosicion(i)->DaClave();
-        if ((!anterior || *anterior != clave) && !Primero.contains(clave)) {
-            Primero.insert(clave, i);
+        if (racha == Rachas.end() || racha.key() != clave) {
+            racha = Rachas.find(clave);
+            if (racha == Rachas.end()) {
+                racha = Rachas.insert(clave, {i, i, false});
+            }
         }
-        anterior = &clave;
+        racha->fin = i + 1;
     }
 }
 
@@ -19,35 +23,38 @@ quint64 TIndiceNodosBC3::DaPar(int primeroPadre, int primero) {
     return static_cast<quint64>(static_cast<quint32>(primeroPadre)) << 32 | static_cast<quint32>(primero);
 }
 
-void TIndiceNodosBC3::IndexaPadres() {
-    PadresIndexados = true;
-    for (int i = 0; i < Total; ++i) {
+void TIndiceNodosBC3::IndexaPadres(QStringView clave, TRacha& racha) {
+    racha.indexada = true;
+    for (int i = racha.inicio; i < racha.fin; ++i) {
         const TNodo* nodo = Nodo(i);
-        const int primero = DaPrimero(nodo->DaClave());
+        if (nodo->DaClave() != clave) {
+            continue; // another key's, in a list out of order
+        }
         if (nodo->Padre) {
-            const quint64 par = DaPar(DaPrimero(nodo->Padre->DaClave()), primero);
+            const quint64 par = DaPar(Rachas.value(nodo->Padre->DaClave()).inicio, racha.inicio);
             if (!PrimeroBajoPadre.contains(par)) {
                 PrimeroBajoPadre.insert(par, i);
             }
         } else {
-            SinPadre[primero].posiciones.append(i);
+            SinPadre[racha.inicio].posiciones.append(i);
         }
     }
 }
 
 TNodo* TIndiceNodosBC3::DaNodoPorPadreHijo(QStringView codigoPadre, QStringView codigoHijo, bool& ciclo) {
     ciclo = false;
-    if (!PadresIndexados) {
-        IndexaPadres();
-    }
     QString espacioPadre;
     QString espacioHijo;
-    const int padre = DaPrimero(DaClaveVista(codigoPadre, espacioPadre));
-    const int primeroHijo = DaPrimero(DaClaveVista(codigoHijo, espacioHijo));
-    if (padre < 0 || primeroHijo < 0) {
+    const auto padre = Rachas.constFind(DaClaveVista(codigoPadre, espacioPadre));
+    const auto hijos = Rachas.find(DaClaveVista(codigoHijo, espacioHijo));
+    if (padre == Rachas.cend() || hijos == Rachas.end()) {
         return nullptr; // nothing hangs under a code without nodes, and no parentless node is hung
     }
-    const quint64 par = DaPar(padre, primeroHijo);
+    if (!hijos->indexada) {
+        IndexaPadres(hijos.key(), *hijos);
+    }
+    const int primeroHijo = hijos->inicio;
+    const quint64 par = DaPar(padre->inicio, primeroHijo);
     const int bajoPadre = PrimeroBajoPadre.value(par, -1);
     const auto sinPadre = SinPadre.find(primeroHijo);
     if (sinPadre != SinPadre.end()) {
@@ -65,7 +72,7 @@ TNodo* TIndiceNodosBC3::DaNodoPorPadreHijo(QStringView codigoPadre, QStringView 
             if (hijo->Padre) {
                 continue;
             }
-            if (Nodo(padre)->EnlazaHijo(hijo)) {
+            if (Nodo(padre->inicio)->EnlazaHijo(hijo)) {
                 PrimeroBajoPadre.insert(par, posicion);
                 return hijo;
             }

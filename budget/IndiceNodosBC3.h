@@ -23,24 +23,27 @@ public:
     TNodo* DaNodoPorPadreHijo(QStringView codigoPadre, QStringView codigoHijo, bool& ciclo);
 
 private:
+    // The positions of a key's nodes, which stand together in key order; its first position also
+    // names the key below.
+    struct TRacha {
+        int inicio = 0;
+        int fin = 0;
+        bool indexada = false; // its nodes are in PrimeroBajoPadre and SinPadre
+    };
     struct TSinPadre {
         QList<int> posiciones;   // ascending
         qsizetype siguiente = 0; // those before it have been hung
     };
 
     TNodo* Nodo(int posicion) const;
-    // The first position of a key, which also names it below; -1 when no node has it.
-    int DaPrimero(QStringView clave) const { return Primero.value(clave, -1); }
     // A parent key and a key, each named by its first position.
     static quint64 DaPar(int primeroPadre, int primero);
-    // The parents' side of the index, made when it is first needed.
-    void IndexaPadres();
+    // The run's nodes by their parents' keys, made when a record first names the run's key: only
+    // a record of that key changes them.
+    void IndexaPadres(QStringView clave, TRacha& racha);
 
     const TTodosLosNodos& Nodos;
-    int Total = 0;                   // the nodes indexed
-    QHash<QStringView, int> Primero; // key (the concepts' own text) -> first position of a node of
-                                     // that key: where a parentless node of a child code is hung
-    bool PadresIndexados = false;
+    QHash<QStringView, TRacha> Rachas;    // key (the concepts' own text) -> its run
     QHash<quint64, int> PrimeroBajoPadre; // parent key and key -> first position under it
     QHash<int, TSinPadre> SinPadre;       // key -> parentless positions
 };

@@ -6,17 +6,32 @@
 #include "budget/RegistrosBC3.h"
 #include "budget/RegistrosPorTipoBC3.h"
 #include "platform/MessageService.h"
+#include "platform/TextCompare.h"
 
 namespace {
 
-// One node per concept, in the concepts' key order, numbered 1, 2, 3 ...
+// Every concept's key comes after the one before it: a list in key order without repeated keys.
+bool EnOrdenEstricto(const TTodosLosConceptos& conceptos) {
+    const platform::TextOrder orden(Qt::CaseSensitive);
+    for (int i = 1; i < conceptos.DaTotal(); ++i) {
+        if (!orden.before(conceptos.DaPorPosicion(i - 1)->CodigoSin, conceptos.DaPorPosicion(i)->CodigoSin)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One node per concept, in the concepts' order, numbered 1, 2, 3 ... then sorted by key. In strict
+// key order they are sorted already, the one way; the sort is left for repeated keys, whose nodes
+// it may reorder.
 void CreaNodosConceptos(TMedicion& medicion) {
     for (int i = 0; i < medicion.Conceptos.DaTotal(); ++i) {
-        TNodo plantilla;
-        plantilla.Concepto = medicion.Conceptos.DaPorPosicion(i);
-        medicion.Nodos.AnadeNodo(&plantilla, false);
+        TNodo* nodo = medicion.Nodos.AnadeNodo(nullptr, false);
+        nodo->Concepto = medicion.Conceptos.DaPorPosicion(i);
     }
-    medicion.Nodos.Ordena();
+    if (!EnOrdenEstricto(medicion.Conceptos)) {
+        medicion.Nodos.Ordena();
+    }
 }
 
 // A concept that is a child at a second place gets a node of its own there: the values of the

@@ -99,11 +99,11 @@ double TNodo::DaPrecioConcepto() const {
 }
 
 bool TNodo::CodigoTieneSigno() const {
-    return Concepto && Concepto->Codigo.contains(QLatin1Char('#'));
+    return Concepto && Concepto->TieneSigno;
 }
 
 bool TNodo::CodigoTieneDobleSigno() const {
-    return Concepto && Concepto->Codigo.contains(u"##");
+    return Concepto && Concepto->TieneDobleSigno;
 }
 
 bool TNodo::DaEsRaiz() const {
