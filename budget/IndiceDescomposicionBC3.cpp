@@ -30,37 +30,41 @@ std::vector<int> LeeRachas(const TTodosLosNodos& nodos, QHash<QStringView, int>&
 TIndiceDescomposicionBC3::TIndiceDescomposicionBC3(TTodosLosNodos& nodos)
     : Nodos(nodos), Total(nodos.DaTotal()), LongitudesRachas(LeeRachas(nodos, Rangos, Rachas)) {}
 
-TIndiceDescomposicionBC3::TRacha TIndiceDescomposicionBC3::DaRacha(QStringView clave) const {
+TIndiceDescomposicionBC3::THallado TIndiceDescomposicionBC3::DaRacha(QStringView clave) const {
     const int rango = Rangos.value(clave, -1);
     if (rango < 0) {
-        return {-1, 0, 0};
+        return {};
     }
-    return {rango, LongitudesRachas.DaSumaAntes(rango), Rachas.DaTotal(rango)};
+    return {nullptr, rango, LongitudesRachas.DaSumaAntes(rango), Rachas.DaTotal(rango)};
 }
 
-TNodo* TIndiceDescomposicionBC3::DaPorNodo(QStringView codigo) const {
+TIndiceDescomposicionBC3::THallado TIndiceDescomposicionBC3::DaPorNodo(QStringView codigo) const {
     QString espacio;
-    const TRacha racha = DaRacha(DaClaveVista(codigo, espacio));
+    THallado racha = DaRacha(DaClaveVista(codigo, espacio));
     if (racha.rango < 0) {
-        return nullptr; // a list in key order has no node of a key it does not hold
+        return racha; // a list in key order has no node of a key it does not hold
     }
     // The order of the sought key against the key at a position.
     const int posicion = DaPosicionPorMitades(
         Total, [&racha](int i) { return i < racha.inicio ? 1 : (i < racha.inicio + racha.total ? 0 : -1); });
-    return Nodos.DaPorPosicion(Rachas.DaEn(racha.rango, posicion - racha.inicio));
+    racha.nodo = Nodos.DaPorPosicion(Rachas.DaEn(racha.rango, posicion - racha.inicio));
+    return racha;
 }
 
-TNodo* TIndiceDescomposicionBC3::AnadeNodo(const TNodo& modelo) {
-    const TRacha racha = DaRacha(modelo.DaClave());
-    Q_ASSERT(racha.rango >= 0);
+TNodo* TIndiceDescomposicionBC3::AnadeOtroLugar(const THallado& hallado) {
     // The order of the key at a position against the sought key.
-    const int hueco = DaHuecoPorMitades(
-        Total, [&racha](int i) { return i < racha.inicio ? -1 : (i < racha.inicio + racha.total ? 0 : 1); });
+    const int hueco = DaHuecoPorMitades(Total, [&hallado](int i) {
+        return i < hallado.inicio ? -1 : (i < hallado.inicio + hallado.total ? 0 : 1);
+    });
     // Where the halving finds no gap, the list's scan puts a key it holds after the key's last node.
-    const int enRacha = hueco >= 0 ? hueco + 1 - racha.inicio : racha.total;
-    Rachas.Inserta(racha.rango, enRacha, Nodos.DaTotal());
-    TNodo* nuevo = Nodos.AnadeNodo(&modelo, false);
-    LongitudesRachas.Suma(racha.rango, 1);
+    const int enRacha = hueco >= 0 ? hueco + 1 - hallado.inicio : hallado.total;
+    Rachas.Inserta(hallado.rango, enRacha, Nodos.DaTotal());
+    TNodo* nuevo = Nodos.AnadeNodo(nullptr, false);
+    const int numero = nuevo->Numero;
+    *nuevo = *hallado.nodo;
+    nuevo->Padre = nullptr;
+    nuevo->Numero = numero;
+    LongitudesRachas.Suma(hallado.rango, 1);
     ++Total;
     return nuevo;
 }

@@ -20,25 +20,31 @@ class TTodosLosNodos;
 // gives the list the index's order.
 class TIndiceDescomposicionBC3 final {
 public:
+    // A node found by DaPorNodo, with the run of its key as it stood, for AnadeOtroLugar.
+    struct THallado {
+        TNodo* nodo = nullptr;
+        int rango = -1; // of its key among the list's keys, in key order
+        int inicio = 0; // the run's first position in the list
+        int total = 0;  // the run's nodes
+    };
+
     // From the list as it stands, which must be in key order.
     explicit TIndiceDescomposicionBC3(TTodosLosNodos& nodos);
 
-    // The node of a code ("#" signs ignored) that the list's DaPorNodo meets; null when none.
-    TNodo* DaPorNodo(QStringView codigo) const;
-    // Adds a copy of a node (see TTodosLosNodos::AnadeNodo) to the list, where a sorted insertion
-    // would put it. The node's key must be one of the list's.
-    TNodo* AnadeNodo(const TNodo& modelo);
+    // The node of a code ("#" signs ignored) that the list's DaPorNodo meets; a null node when
+    // none.
+    THallado DaPorNodo(QStringView codigo) const;
+    // Adds to the list the node of a further place of a concept, where a sorted insertion would put
+    // it: the values of the node found (see TNodo::operator=), without parent, children or lines,
+    // and the next number (see TTodosLosNodos::AnadeNodo). Nothing may be added between the search
+    // and this.
+    TNodo* AnadeOtroLugar(const THallado& hallado);
     // Puts the list's nodes in the index's order, which is key order.
     void Ordena();
 
 private:
-    struct TRacha {
-        int rango;  // of its key among the list's keys, in key order
-        int inicio; // its first position in the list
-        int total;
-    };
-    // The run of a key; a rango of -1 when the list holds no node of it.
-    TRacha DaRacha(QStringView clave) const;
+    // The run of a key, without a node; a rango of -1 when the list holds no node of it.
+    THallado DaRacha(QStringView clave) const;
 
     TTodosLosNodos& Nodos;
     int Total = 0;                  // the nodes of the list

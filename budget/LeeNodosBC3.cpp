@@ -34,16 +34,6 @@ void CreaNodosConceptos(TMedicion& medicion) {
     }
 }
 
-// A concept that is a child at a second place gets a node of its own there: the values of the
-// node found, without parent, children, lines or number.
-TNodo* DaNodoOtroLugar(TIndiceDescomposicionBC3& indice, const TNodo& hallado) {
-    TNodo plantilla;
-    plantilla = hallado;
-    plantilla.Padre = nullptr;
-    plantilla.Numero = 0;
-    return indice.AnadeNodo(plantilla);
-}
-
 double DaUnoSiCero(double valor) {
     return valor == 0 ? 1 : valor;
 }
@@ -63,7 +53,8 @@ void LeeHijos(TLectura& lectura, TNodo& padre, QStringView codigoPadre, QStringV
     hijos.Asigna(campo, u'\\');
     for (int k = 1; k < hijos.GetTotal(); k += 3) {
         const QStringView codigoHijo = hijos.Cadena(k);
-        TNodo* hijo = lectura.indice.DaPorNodo(codigoHijo);
+        const TIndiceDescomposicionBC3::THallado hallado = lectura.indice.DaPorNodo(codigoHijo);
+        TNodo* hijo = hallado.nodo;
         if (!hijo) {
             platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") +
                                              codigoHijo.toString());
@@ -72,7 +63,7 @@ void LeeHijos(TLectura& lectura, TNodo& padre, QStringView codigoPadre, QStringV
             continue;
         }
         if (hijo->Padre) {
-            hijo = DaNodoOtroLugar(lectura.indice, *hijo);
+            hijo = lectura.indice.AnadeOtroLugar(hallado); // the concept's further place
         }
         if (!padre.EnlazaHijo(hijo)) {
             lectura.errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
@@ -105,7 +96,7 @@ void TMedicion::LeeNodos(const TRegistrosPorTipoBC3& registros, QStringList& err
         TCampos& campos = lectura.campos;
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         const QStringView codigoPadre = campos.Cadena(1);
-        TNodo* padre = indice.DaPorNodo(codigoPadre);
+        TNodo* padre = indice.DaPorNodo(codigoPadre).nodo;
         if (!padre) {
             errores.append(QStringLiteral("Error TMedicion::LeeNodos. Nodo base no existente :") +
                            codigoPadre.toString());

@@ -32,6 +32,7 @@ int NumeroDe(const TNodo* nodo) {
 // Makes the model of a copy of a node, as the reader makes one for a further place.
 void HazModeloCopia(const TNodo& nodo, TNodo& modelo) {
     modelo = nodo;
+    modelo.Padre = nullptr;
     modelo.Numero = 0;
 }
 
@@ -75,15 +76,14 @@ protected:
                 codigo = QString::fromUtf8(Codigos[azar() % std::size(Codigos)]); // maybe no key of the list
             }
             codigo.insert(static_cast<qsizetype>(azar() % (codigo.size() + 1)), QLatin1Char('#'));
-            const TNodo* hallado = indice.DaPorNodo(codigo);
+            const TIndiceDescomposicionBC3::THallado hallado = indice.DaPorNodo(codigo);
             const TNodo* enGemela = gemela.DaPorNodo(codigo);
-            ASSERT_EQ(NumeroDe(hallado), NumeroDe(enGemela)) << codigo.toStdString();
-            if (hallado && azar() % 3 != 0) {
-                TNodo modelo;
-                HazModeloCopia(*hallado, modelo);
+            ASSERT_EQ(NumeroDe(hallado.nodo), NumeroDe(enGemela)) << codigo.toStdString();
+            if (hallado.nodo && azar() % 3 != 0) {
                 TNodo modeloGemela;
                 HazModeloCopia(*enGemela, modeloGemela);
-                ASSERT_EQ(indice.AnadeNodo(modelo)->Numero, gemela.AnadeNodo(&modeloGemela, true)->Numero);
+                ASSERT_EQ(indice.AnadeOtroLugar(hallado)->Numero,
+                          gemela.AnadeNodo(&modeloGemela, true)->Numero);
             }
         }
         indice.Ordena();
