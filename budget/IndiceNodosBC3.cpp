@@ -45,18 +45,45 @@ TNodo* TIndiceNodosBC3::DaNodoPorPadreHijo(QStringView codigoPadre, QStringView 
     ciclo = false;
     QString espacioPadre;
     QString espacioHijo;
-    const auto padre = Rachas.constFind(DaClaveVista(codigoPadre, espacioPadre));
+    const QStringView clavePadre = DaClaveVista(codigoPadre, espacioPadre);
+    const auto padre = Rachas.constFind(clavePadre);
     const auto hijos = Rachas.find(DaClaveVista(codigoHijo, espacioHijo));
     if (padre == Rachas.cend() || hijos == Rachas.end()) {
         return nullptr; // nothing hangs under a code without nodes, and no parentless node is hung
     }
-    if (!hijos->indexada) {
-        IndexaPadres(hijos.key(), *hijos);
+    if (hijos->fin - hijos->inicio <= RachaCorta) {
+        return RecorreRacha(*hijos, hijos.key(), clavePadre, Nodo(padre->inicio), ciclo);
     }
-    const int primeroHijo = hijos->inicio;
-    const quint64 par = DaPar(padre->inicio, primeroHijo);
+    return BuscaEnIndice(hijos.key(), *hijos, padre->inicio, ciclo);
+}
+
+TNodo* TIndiceNodosBC3::RecorreRacha(const TRacha& racha, QStringView clave, QStringView clavePadre,
+                                     TNodo* primerPadre, bool& ciclo) const {
+    for (int i = racha.inicio; i < racha.fin; ++i) {
+        TNodo* nodo = Nodo(i);
+        if (nodo->DaClave() != clave) {
+            continue; // another key's, in a list out of order
+        }
+        if (nodo->Padre) {
+            if (nodo->Padre->DaClave() == clavePadre) {
+                return nodo;
+            }
+        } else if (primerPadre->EnlazaHijo(nodo)) {
+            return nodo;
+        } else {
+            ciclo = true;
+        }
+    }
+    return nullptr;
+}
+
+TNodo* TIndiceNodosBC3::BuscaEnIndice(QStringView clave, TRacha& racha, int primeroPadre, bool& ciclo) {
+    if (!racha.indexada) {
+        IndexaPadres(clave, racha);
+    }
+    const quint64 par = DaPar(primeroPadre, racha.inicio);
     const int bajoPadre = PrimeroBajoPadre.value(par, -1);
-    const auto sinPadre = SinPadre.find(primeroHijo);
+    const auto sinPadre = SinPadre.find(racha.inicio);
     if (sinPadre != SinPadre.end()) {
         TSinPadre& lugares = *sinPadre;
         while (lugares.siguiente < lugares.posiciones.size() &&
@@ -72,7 +99,7 @@ TNodo* TIndiceNodosBC3::DaNodoPorPadreHijo(QStringView codigoPadre, QStringView 
             if (hijo->Padre) {
                 continue;
             }
-            if (Nodo(padre->inicio)->EnlazaHijo(hijo)) {
+            if (Nodo(primeroPadre)->EnlazaHijo(hijo)) {
                 PrimeroBajoPadre.insert(par, posicion);
                 return hijo;
             }

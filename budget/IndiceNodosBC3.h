@@ -35,7 +35,15 @@ private:
         qsizetype siguiente = 0; // those before it have been hung
     };
 
+    // A run that is looked through, node by node, rather than indexed.
+    static constexpr int RachaCorta = 8;
+
     TNodo* Nodo(int posicion) const;
+    // The list's own scan, over the nodes of the run, for the child key under the parent key.
+    TNodo* RecorreRacha(const TRacha& racha, QStringView clave, QStringView clavePadre, TNodo* primerPadre,
+                        bool& ciclo) const;
+    // The same from the run's index.
+    TNodo* BuscaEnIndice(QStringView clave, TRacha& racha, int primeroPadre, bool& ciclo);
     // A parent key and a key, each named by its first position.
     static quint64 DaPar(int primeroPadre, int primero);
     // The run's nodes by their parents' keys, made when a record first names the run's key: only
