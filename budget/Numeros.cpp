@@ -19,76 +19,75 @@ bool EsDigito(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// Copies the digits from position i on into the text for the conversion; gives how many.
-int CopiaDigitos(QStringView texto, qsizetype& i, std::string& ascii) {
-    int digitos = 0;
-    for (; i < texto.size() && EsDigito(texto[i]); ++i, ++digitos)
-        ascii += static_cast<char>(texto[i].unicode());
-    return digitos;
-}
+// A number's characters as std::from_chars reads them.
+using TCifras = QVarLengthArray<char, 32>;
 
-// A number: blanks around it, an optional sign, digits with at most one decimal separator (one
-// digit at least), an optional exponent. 0 for any other text.
-double LeeNumero(QStringView texto, QChar separadorDecimal) {
-    qsizetype i = 0;
-    qsizetype fin = texto.size();
-    while (i < fin && texto[i] == u' ')
-        ++i;
-    while (fin > i && texto[fin - 1] == u' ')
-        --fin;
-    texto = texto.first(fin);
-    std::string ascii;
-    if (i < fin && (texto[i] == u'+' || texto[i] == u'-'))
-        ascii += texto[i++] == u'-' ? "-" : "";
-    int digitos = CopiaDigitos(texto, i, ascii);
-    if (i < fin && texto[i] == separadorDecimal) {
-        ascii += '.';
-        ++i;
-        digitos += CopiaDigitos(texto, i, ascii);
+// Without "\\"; "." and "," both the decimal separator, but when both occur, the one that is not
+// is dropped as a thousands separator; the one kept becomes ".". False for a character beyond
+// ASCII, which no number holds.
+bool Limpia(QStringView texto, QChar separador, TCifras& limpio) {
+    bool punto = false;
+    bool coma = false;
+    for (QChar c : texto) {
+        punto = punto || c == u'.';
+        coma = coma || c == u',';
     }
-    if (digitos == 0)
-        return 0;
-    if (i < fin && (texto[i] == u'E' || texto[i] == u'e')) {
-        ascii += 'e';
-        if (++i < fin && (texto[i] == u'+' || texto[i] == u'-'))
-            ascii += static_cast<char>(texto[i++].unicode());
-        if (CopiaDigitos(texto, i, ascii) == 0)
-            return 0;
-    }
-    if (i != fin)
-        return 0;
-    double valor = 0;
-    const auto leido = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valor);
-    return leido.ec == std::errc() ? valor : 0;
-}
-
-// Without "\"; "." and "," both the decimal separator, but when both occur, the one that is
-// not is dropped as a thousands separator.
-double LeeConSeparador(QStringView texto, QChar separador) {
-    const bool ambos = texto.contains(u'.') && texto.contains(u',');
-    QVarLengthArray<QChar, 64> limpio;
+    const bool ambos = punto && coma;
     for (QChar c : texto) {
         if (c == u'.' || c == u',') {
             if (ambos && c != separador)
                 continue;
-            c = separador;
+            c = u'.';
         }
+        if (c.unicode() > 0x7F)
+            return false;
         if (c != u'\\')
-            limpio.append(c);
+            limpio.append(static_cast<char>(c.unicode()));
     }
-    return LeeNumero(QStringView(limpio.data(), limpio.size()), separador);
+    return true;
 }
 
-// DaReal with the given decimal separator. One that is neither "," nor "." reads numbers as a
-// "." locale does, so that the work file means the same everywhere; that separator itself, in
-// the texts shown, is a "." too.
-double LeeConDecimal(QStringView texto, const QString& decimal) {
-    if (decimal == u"," || decimal == u".")
-        return LeeConSeparador(texto, decimal.front());
-    QString comoPunto = texto.toString();
-    if (!decimal.isEmpty())
-        comoPunto.replace(decimal, QStringLiteral("."));
-    return LeeConSeparador(comoPunto, u'.');
+// Passes the digits from p on; gives how many.
+qsizetype SaltaDigitos(const char*& p, const char* fin) {
+    const char* inicio = p;
+    while (p < fin && *p >= '0' && *p <= '9')
+        ++p;
+    return p - inicio;
+}
+
+// A number: blanks around it, an optional sign, digits with at most one decimal point (one digit
+// at least), an optional exponent. 0 for any other text.
+double LeeNumero(const char* inicio, const char* fin) {
+    while (inicio < fin && *inicio == ' ')
+        ++inicio;
+    while (fin > inicio && fin[-1] == ' ')
+        --fin;
+    const char* p = inicio;
+    if (p < fin && (*p == '+' || *p == '-'))
+        ++p;
+    qsizetype digitos = SaltaDigitos(p, fin);
+    if (p < fin && *p == '.') {
+        ++p;
+        digitos += SaltaDigitos(p, fin);
+    }
+    if (digitos == 0)
+        return 0;
+    if (p < fin && (*p == 'E' || *p == 'e')) {
+        if (++p < fin && (*p == '+' || *p == '-'))
+            ++p;
+        if (SaltaDigitos(p, fin) == 0)
+            return 0;
+    }
+    if (p != fin)
+        return 0;
+    double valor = 0;
+    const auto leido = std::from_chars(*inicio == '+' ? inicio + 1 : inicio, fin, valor); // it takes no "+"
+    return leido.ec == std::errc() ? valor : 0;
+}
+
+double LeeConSeparador(QStringView texto, QChar separador) {
+    TCifras limpio;
+    return Limpia(texto, separador, limpio) ? LeeNumero(limpio.cbegin(), limpio.cend()) : 0;
 }
 
 // Numbers in files are written the same in every locale.
@@ -106,7 +105,7 @@ QString FormaSmartDecimal(const QString& patron, float valor, const platform::Nu
     for (;;) {
         // The difference is taken absolute but the divisor keeps its sign: a negative value
         // always keeps the caller's pattern.
-        const float leido = static_cast<float>(LeeConDecimal(texto, separadores.decimalPoint));
+        const float leido = static_cast<float>(TLectorReales(separadores.decimalPoint).Lee(texto));
         const float error = std::fabs(leido - valor) / valor;
         if (!(static_cast<double>(error) > 0.005) || patronActual.size() > 5)
             return texto;
@@ -164,10 +163,22 @@ double DaReal(const QString& texto) {
     return TLectorReales().Lee(texto);
 }
 
-TLectorReales::TLectorReales() : Decimal(platform::numberSeparators().decimalPoint) {}
+TLectorReales::TLectorReales() : TLectorReales(platform::numberSeparators().decimalPoint) {}
 
+TLectorReales::TLectorReales(const QString& decimal)
+    : Decimal(decimal), Separador(decimal == u"," || decimal == u"." ? decimal.front() : QChar()) {}
+
+// A decimal separator that is neither "," nor "." reads numbers as a "." locale does, so that the
+// work file means the same everywhere; that separator itself, in the texts shown, is a "." too.
 double TLectorReales::Lee(QStringView texto) const {
-    return LeeConDecimal(texto, Decimal);
+    if (!Separador.isNull()) {
+        return LeeConSeparador(texto, Separador);
+    }
+    QString comoPunto = texto.toString();
+    if (!Decimal.isEmpty()) {
+        comoPunto.replace(Decimal, QStringLiteral("."));
+    }
+    return LeeConSeparador(comoPunto, u'.');
 }
 
 qint32 TruncaAEntero(double valor) {

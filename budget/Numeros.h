@@ -23,11 +23,14 @@ double DaReal(const QString& texto);
 // short number.
 class TLectorReales final {
 public:
+    // With QLocale()'s decimal separator, or the one given.
     TLectorReales();
+    explicit TLectorReales(const QString& decimal);
     double Lee(QStringView texto) const;
 
 private:
     QString Decimal;
+    QChar Separador; // the decimal separator when it is "," or "."
 };
 
 // A parsed number cut towards zero to a whole number; 0 when it is not a number or lies
