@@ -134,17 +134,31 @@ TCodificacionBC3 DaCodificacionBC3(QByteArrayView bytes) {
 }
 
 QString DecodificaBC3(QByteArrayView bytes) {
-    switch (DaCodificacionBC3(bytes)) {
+    return DecodificaBC3(bytes, DaCodificacionBC3(bytes));
+}
+
+QString DecodificaBC3(QByteArrayView bytes, TCodificacionBC3 codificacion) {
+    if (const platform::CodePage* pagina = DaPaginaCodigos(codificacion)) {
+        return pagina->decode(bytes); // no BOM, or the encoding would be another
+    }
+    if (codificacion == TCodificacionBC3::Utf8 && !bytes.startsWith("\xEF\xBB\xBF")) {
+        return QString::fromUtf8(bytes);
+    }
+    return platform::decodeText(bytes); // by its BOM
+}
+
+const platform::CodePage* DaPaginaCodigos(TCodificacionBC3 codificacion) {
+    switch (codificacion) {
+    case TCodificacionBC3::Ansi:
+        return &platform::windows1252();
+    case TCodificacionBC3::Oem850:
+        return &platform::codePage850();
+    case TCodificacionBC3::Oem437:
+        return &platform::codePage437();
     case TCodificacionBC3::Utf8:
-        return bytes.startsWith("\xEF\xBB\xBF") ? platform::decodeText(bytes) : QString::fromUtf8(bytes);
     case TCodificacionBC3::Utf16LE:
     case TCodificacionBC3::Utf16BE:
-    case TCodificacionBC3::Ansi:
-        return platform::decodeText(bytes);
-    case TCodificacionBC3::Oem850:
-        return platform::codePage850().decode(bytes);
-    case TCodificacionBC3::Oem437:
-        return platform::codePage437().decode(bytes);
+        return nullptr;
     }
-    return {};
+    return nullptr;
 }

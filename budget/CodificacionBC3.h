@@ -3,6 +3,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace platform {
+class CodePage;
+}
+
 // The encodings in which budget files arrive.
 enum class TCodificacionBC3 { Utf8, Utf16LE, Utf16BE, Ansi, Oem850, Oem437 };
 
@@ -15,3 +19,8 @@ TCodificacionBC3 DaCodificacionBC3(QByteArrayView bytes);
 
 // The whole text of a budget file, its BOM dropped.
 QString DecodificaBC3(QByteArrayView bytes);
+// The same in an encoding told already.
+QString DecodificaBC3(QByteArrayView bytes, TCodificacionBC3 codificacion);
+
+// The single-byte code page of an encoding; null for UTF-8 and UTF-16.
+const platform::CodePage* DaPaginaCodigos(TCodificacionBC3 codificacion);

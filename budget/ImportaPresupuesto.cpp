@@ -19,29 +19,40 @@ QString DaExtension(const QString& fichero) {
     return punto < 0 ? QString() : nombre.sliced(punto).toUpper();
 }
 
-// The file's text, BC3 and B5D alike; nothing when it cannot be read. The bytes are freed
-// before the text is cut into lines, so that a large file is not held three times over.
-std::optional<QString> LeeTexto(const QString& fichero) {
+// The file's bytes; nothing when it cannot be read.
+std::optional<QByteArray> LeeBytes(const QString& fichero) {
     QFile archivo(fichero);
     if (!archivo.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    const QByteArray bytes = archivo.readAll();
+    QByteArray bytes = archivo.readAll();
     if (archivo.error() != QFileDevice::NoError) {
         return std::nullopt;
     }
-    return DecodificaBC3(bytes);
+    return bytes;
 }
 
-// Each holds the text no longer than it takes to cut it: into records by kind for BC3, into lines
+// A file in a single-byte code page is decoded record by record as it is cut, so that its whole
+// text is never held; another is decoded first.
+TRegistrosPorTipoBC3 CortaRegistrosBC3(QByteArrayView bytes) {
+    const TCodificacionBC3 codificacion = DaCodificacionBC3(bytes);
+    if (const platform::CodePage* pagina = DaPaginaCodigos(codificacion)) {
+        return TRegistrosPorTipoBC3(bytes, *pagina);
+    }
+    return TRegistrosPorTipoBC3(DecodificaBC3(bytes, codificacion));
+}
+
+// Each holds the file no longer than it takes to cut it: into records by kind for BC3, into lines
 // for B5D.
-bool LeeBC3(TMedicion& medicion, QString texto, QStringList& errores, TProgreso* progreso) {
-    TRegistrosPorTipoBC3 registros(texto);
-    texto = QString();
+bool LeeBC3(TMedicion& medicion, QByteArray bytes, QStringList& errores, TProgreso* progreso) {
+    TRegistrosPorTipoBC3 registros = CortaRegistrosBC3(bytes);
+    bytes = QByteArray();
     return medicion.ImportaRegistrosBC3(registros, errores, progreso);
 }
 
-bool LeeB5(TMedicion& medicion, QString texto, QStringList& errores, TProgreso* progreso) {
+bool LeeB5(TMedicion& medicion, QByteArray bytes, QStringList& errores, TProgreso* progreso) {
+    QString texto = DecodificaBC3(bytes);
+    bytes = QByteArray();
     const QStringList lineas = platform::splitLines(texto);
     texto = QString();
     return medicion.ImportaListaB5(lineas, errores, progreso);
@@ -67,9 +78,9 @@ bool TMedicion::ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList&
         const bool bc3 = extension == QLatin1String(".BC3");
         if (!bc3 && extension != QLatin1String(".B5D")) {
             errores.append(Origen + QStringLiteral("Extensión de fichero no leída :") + fichero);
-        } else if (std::optional<QString> texto = LeeTexto(fichero)) {
-            resultado = bc3 ? LeeBC3(*this, std::move(*texto), errores, progreso)
-                            : LeeB5(*this, std::move(*texto), errores, progreso);
+        } else if (std::optional<QByteArray> bytes = LeeBytes(fichero)) {
+            resultado = bc3 ? LeeBC3(*this, std::move(*bytes), errores, progreso)
+                            : LeeB5(*this, std::move(*bytes), errores, progreso);
         } else {
             errores.append(Origen + QStringLiteral("No se puede leer el fichero :") + fichero);
         }

@@ -1,36 +1,57 @@
 #include "budget/RegistrosPorTipoBC3.h"
 
 #include "budget/RegistrosBC3.h"
+#include "platform/CodePage.h"
 
 namespace {
 
 constexpr std::u16string_view Etiquetas = u"KCDTM";
 
-bool EsFinLinea(QChar c) {
-    return c == u'\r' || c == u'\n';
+// Calls haz(line) for every line of a text or of single-byte bytes. A CR LF reads as two line
+// ends, the second ending an empty line, which joins nothing.
+template <typename Texto, typename Accion> void PorLineas(Texto texto, Accion&& haz) {
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        qsizetype fin = inicio;
+        while (fin < texto.size() && texto[fin] != u'\r' && texto[fin] != u'\n') {
+            ++fin;
+        }
+        haz(texto.sliced(inicio, fin - inicio));
+        inicio = fin + 1;
+    }
+}
+
+void AnadeTexto(QString& texto, QStringView linea) {
+    texto.append(linea);
+}
+
+char16_t DaCaracter(QChar c) {
+    return c.unicode();
+}
+
+// A byte beyond ASCII stands for no tag letter, whatever the page decodes it to.
+char16_t DaCaracter(char byte) {
+    return static_cast<unsigned char>(byte);
 }
 
 } // namespace
 
 TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QStringView texto) {
-    // A CR LF reads as two line ends, the second ending an empty line, which joins nothing.
-    for (qsizetype inicio = 0; inicio < texto.size();) {
-        qsizetype fin = inicio;
-        while (fin < texto.size() && !EsFinLinea(texto[fin])) {
-            ++fin;
-        }
-        AnadeLinea(texto.sliced(inicio, fin - inicio));
-        inicio = fin + 1;
-    }
-    TerminaRegistro();
+    PorLineas(texto, [this](QStringView linea) { AnadeLinea(linea, AnadeTexto); });
     Ajusta();
 }
 
 TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(const QStringList& lineas) {
     for (const QString& linea : lineas) {
-        AnadeLinea(linea);
+        AnadeLinea(QStringView(linea), AnadeTexto);
     }
-    TerminaRegistro();
+    Ajusta();
+}
+
+TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QByteArrayView bytes, const platform::CodePage& pagina) {
+    const auto descodifica = [&pagina](QString& texto, QByteArrayView linea) {
+        pagina.appendDecoded(linea, texto);
+    };
+    PorLineas(bytes, [&](QByteArrayView linea) { AnadeLinea(linea, descodifica); });
     Ajusta();
 }
 
@@ -50,32 +71,44 @@ std::size_t TRegistrosPorTipoBC3::Indice(char16_t etiqueta) {
     return indice;
 }
 
-void TRegistrosPorTipoBC3::AnadeLinea(QStringView linea) {
-    if (linea.startsWith(u'~')) {
+TRegistrosPorTipoBC3::TTipo* TRegistrosPorTipoBC3::DaTipo(char16_t etiqueta) {
+    const std::size_t indice = Etiquetas.find(etiqueta);
+    return indice == std::u16string_view::npos ? nullptr : &Tipos[indice];
+}
+
+// A line that begins with "~" begins a record, whose kind its second character tells; the text
+// before the first such line is a record too, whose kind is told once it is whole.
+template <typename Linea, typename Anade> void TRegistrosPorTipoBC3::AnadeLinea(Linea linea, Anade anade) {
+    if (!linea.isEmpty() && linea.front() == u'~') {
         TerminaRegistro();
+        EnPrimero = false;
+        Destino = linea.size() < 2 ? nullptr : DaTipo(DaCaracter(linea[1]));
     }
-    Registro.append(linea);
+    if (EnPrimero) {
+        anade(Primero, linea);
+    } else if (Destino) {
+        anade(Destino->textos, linea);
+    }
 }
 
 void TRegistrosPorTipoBC3::TerminaRegistro() {
-    if (Registro.isEmpty()) {
-        return;
+    if (EnPrimero && !Primero.isEmpty()) {
+        TodosEmpiezanPorTilde = EmpiezaRegistroBC3(Primero);
+        Destino = DaTipo(DaEtiquetaBC3(Primero));
+        if (Destino) {
+            Destino->textos.append(Primero);
+        }
+        Primero.clear();
     }
-    if (!EmpiezaRegistroBC3(Registro)) {
-        TodosEmpiezanPorTilde = false;
+    if (Destino) {
+        Destino->finales.push_back(Destino->textos.size());
+        Destino = nullptr;
     }
-    const char16_t etiqueta = DaEtiquetaBC3(Registro);
-    if (etiqueta != 0 && Etiquetas.find(etiqueta) != std::u16string_view::npos) {
-        TTipo& tipo = Tipos[Indice(etiqueta)];
-        tipo.textos.append(Registro);
-        tipo.finales.push_back(tipo.textos.size());
-    }
-    Registro.truncate(0); // keeps its room for the next record
 }
 
 // What is left over after the texts grew by doubling goes back.
 void TRegistrosPorTipoBC3::Ajusta() {
-    Registro.clear();
+    TerminaRegistro();
     for (TTipo& tipo : Tipos) {
         tipo.textos.squeeze();
         tipo.finales.shrink_to_fit();

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <array>
 #include <vector>
+
+namespace platform {
+class CodePage;
+}
 
 // The records of a BC3 file by kind ("~K", "~C", "~D", "~T" and "~M", the kinds that are read), each
 // kind's in file order: each record reader goes through its own records only, and the texts of a
@@ -17,6 +22,10 @@ public:
     explicit TRegistrosPorTipoBC3(QStringView texto);
     // From the lines of a file.
     explicit TRegistrosPorTipoBC3(const QStringList& lineas);
+    // From the bytes of a file in a single-byte code page, whose lines end in the same bytes
+    // whatever the page: each record is decoded as it is cut, and the records of other kinds are
+    // not decoded at all.
+    TRegistrosPorTipoBC3(QByteArrayView bytes, const platform::CodePage& pagina);
 
     // Every record, trimmed, begins with "~".
     bool EmpiezanPorTilde() const { return TodosEmpiezanPorTilde; }
@@ -41,12 +50,19 @@ private:
         std::vector<qsizetype> finales; // where each record ends in textos
     };
 
+    // The place among Tipos of a kind that is read.
     static std::size_t Indice(char16_t etiqueta);
-    void AnadeLinea(QStringView linea);
+    // The kind of a tag letter; null for a kind that is not read.
+    TTipo* DaTipo(char16_t etiqueta);
+    // Joins a line to the record being cut, or starts a record with it; anade(texto, linea)
+    // appends the line, decoded, to a text.
+    template <typename Linea, typename Anade> void AnadeLinea(Linea linea, Anade anade);
     void TerminaRegistro();
     void Ajusta();
 
     std::array<TTipo, 5> Tipos;
-    QString Registro; // the record being joined
+    TTipo* Destino = nullptr; // of the record being cut; null for a kind that is not read
+    bool EnPrimero = true;    // the record being cut is the text before the first "~" line
+    QString Primero;          // that text, whose kind is known only once it is whole
     bool TodosEmpiezanPorTilde = true;
 };

@@ -74,13 +74,20 @@ CodePage::CodePage(const UpperHalf& upperHalf) : upperHalf_(upperHalf) {
 }
 
 QString CodePage::decode(QByteArrayView bytes) const {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
+    QString text;
+    text.reserve(bytes.size());
+    appendDecoded(bytes, text);
+    return text;
+}
+
+void CodePage::appendDecoded(QByteArrayView bytes, QString& text) const {
+    const qsizetype start = text.size();
+    text.resize(start + bytes.size());
+    QChar* out = text.data() + start;
     for (const char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
         *out++ = QChar(code < 0x80 ? char16_t(code) : upperHalf_[code - 0x80]);
     }
-    return text;
 }
 
 char CodePage::byteOf(char16_t unit) const {

@@ -18,6 +18,8 @@ public:
     explicit CodePage(const UpperHalf& upperHalf);
 
     QString decode(QByteArrayView bytes) const;
+    // The same, appended to the text.
+    void appendDecoded(QByteArrayView bytes, QString& text) const;
     // A character the code page cannot hold becomes "?"; a character outside the basic plane
     // (a surrogate pair) becomes a single "?".
     QByteArray encode(QStringView text) const;
