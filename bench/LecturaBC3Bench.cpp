@@ -5,8 +5,10 @@
 // only at the end of the file, as other programs write it: every place of it after the first is a
 // further node found and inserted among those of its key.
 //
-// peak_MB is the most that the resident memory grew during one reading, the budget read included,
-// and peak_per_file that growth over the file's size.
+// The readings are timed as the wizard reads a budget again and again in one process, the allocator
+// keeping what it keeps between them. peak_MB is the most that the resident memory grew during one
+// reading from a trimmed heap, made before the timed ones, the budget read included; peak_per_file
+// is that growth over the file's size.
 
 #include "budget/Medicion.h"
 #include "platform/RecordingMessageService.h"
@@ -54,12 +56,22 @@ double DaMemoria(const std::string& campo) {
     return 0;
 }
 
-// Starts a measure of peak memory: what the allocator kept from before goes back to the system, the
-// kernel's peak is reset to the present size, which is given back.
-double EmpiezaMedidaMemoria() {
+// Reads the file through the reading entry point; gives the nodes read.
+qint64 Lee(const QString& fichero) {
+    TMedicion medicion;
+    QStringList errores;
+    medicion.ImportaBC3_B5D_Excel_Tovrin(fichero, errores, nullptr);
+    return medicion.Nodos.DaTotal();
+}
+
+// How much the resident memory grows at most while a file is read: what the allocator kept from
+// before goes back to the system and the kernel's peak is reset to the present size first.
+double DaPicoLectura(const QString& fichero) {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    return DaMemoria("VmRSS");
+    const double antes = DaMemoria("VmRSS");
+    Lee(fichero);
+    return DaMemoria("VmHWM") - antes;
 }
 
 void LeeBC3(benchmark::State& estado) {
@@ -71,17 +83,11 @@ void LeeBC3(benchmark::State& estado) {
     }
     platform::RecordingMessageService mensajes;
     const qint64 bytes = QFileInfo(fichero).size();
+    const double pico = DaPicoLectura(fichero);
     qint64 nodos = 0;
-    double pico = 0;
     for (auto _ : estado) {
-        estado.PauseTiming();
-        const double antes = EmpiezaMedidaMemoria();
-        estado.ResumeTiming();
-        TMedicion medicion;
-        QStringList errores;
-        benchmark::DoNotOptimize(medicion.ImportaBC3_B5D_Excel_Tovrin(fichero, errores, nullptr));
-        nodos = medicion.Nodos.DaTotal();
-        pico = std::max(pico, DaMemoria("VmHWM") - antes);
+        nodos = Lee(fichero);
+        benchmark::DoNotOptimize(nodos);
     }
     estado.SetBytesProcessed(estado.iterations() * bytes);
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
