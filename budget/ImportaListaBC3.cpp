@@ -59,7 +59,8 @@ void TMedicion::LeeCoeficientes(const TRegistrosPorTipoBC3& registros) {
         return; // and of several, only the first counts
     }
     TCampos campos;
-    campos.Asigna(registros.DaRegistro(u'K', 0), u'|');
+    const QString registro = registros.DaRegistro(u'K', 0);
+    campos.Asigna(registro, u'|');
     TCampos coeficientes;
     coeficientes.Asigna(campos.Cadena(3), u'\\');
     const TLectorReales reales;
