@@ -20,7 +20,17 @@ public:
     TListaPropia(const TListaPropia&) = delete;
     TListaPropia& operator=(const TListaPropia&) = delete;
 
-    void Nulo() { Elementos.clear(); }
+    ~TListaPropia() { Nulo(); }
+
+    // Frees the items in the order of their addresses: a large list freed in its own order, such as
+    // the nodes in key order, would be read all over memory.
+    void Nulo() {
+        std::sort(Elementos.begin(), Elementos.end(),
+                  [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+                      return std::less<const T*>()(a.get(), b.get());
+                  });
+        Elementos.clear();
+    }
     int DaTotal() const { return static_cast<int>(Elementos.size()); }
     T* DaPorPosicion(int indice) const {
         return EsPosicion(indice) ? Elementos[static_cast<std::size_t>(indice)].get() : nullptr;
