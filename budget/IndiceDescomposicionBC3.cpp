@@ -28,43 +28,83 @@ std::vector<int> LeeRachas(const TTodosLosNodos& nodos, QHash<QStringView, int>&
 } // namespace
 
 TIndiceDescomposicionBC3::TIndiceDescomposicionBC3(TTodosLosNodos& nodos)
-    : Nodos(nodos), Total(nodos.DaTotal()), LongitudesRachas(LeeRachas(nodos, Rangos, Rachas)) {}
+    : Nodos(nodos), Total(nodos.DaTotal()), LongitudesRachas(LeeRachas(nodos, Rangos, Rachas)),
+      Modelos(static_cast<std::size_t>(Rangos.size())) {
+    for (int rango = 0; rango < Rangos.size(); ++rango) {
+        TModelo& modelo = Modelos[static_cast<std::size_t>(rango)];
+        Rachas.Recorre(rango, [&](int posicion) {
+            modelo.nodo = Nodos.DaPorPosicion(posicion);
+            modelo.sueltos += modelo.nodo->Padre ? 0 : 1;
+        });
+        if (Rachas.DaTotal(rango) != 1) {
+            modelo.nodo = nullptr;
+        }
+    }
+}
 
-TIndiceDescomposicionBC3::THallado TIndiceDescomposicionBC3::DaRacha(QStringView clave) const {
+TIndiceDescomposicionBC3::TRacha TIndiceDescomposicionBC3::DaRacha(QStringView clave) const {
     const int rango = Rangos.value(clave, -1);
     if (rango < 0) {
         return {};
     }
-    return {nullptr, rango, LongitudesRachas.DaSumaAntes(rango), Rachas.DaTotal(rango)};
+    return {rango, LongitudesRachas.DaSumaAntes(rango), Rachas.DaTotal(rango)};
 }
 
-TIndiceDescomposicionBC3::THallado TIndiceDescomposicionBC3::DaPorNodo(QStringView codigo) const {
-    QString espacio;
-    THallado racha = DaRacha(DaClaveVista(codigo, espacio));
-    if (racha.rango < 0) {
-        return racha; // a list in key order has no node of a key it does not hold
-    }
+TNodo* TIndiceDescomposicionBC3::DaHallado(const TRacha& racha) const {
     // The order of the sought key against the key at a position.
     const int posicion = DaPosicionPorMitades(
         Total, [&racha](int i) { return i < racha.inicio ? 1 : (i < racha.inicio + racha.total ? 0 : -1); });
-    racha.nodo = Nodos.DaPorPosicion(Rachas.DaEn(racha.rango, posicion - racha.inicio));
-    return racha;
+    return Nodos.DaPorPosicion(Rachas.DaEn(racha.rango, posicion - racha.inicio));
 }
 
-TNodo* TIndiceDescomposicionBC3::AnadeOtroLugar(const THallado& hallado) {
+TNodo* TIndiceDescomposicionBC3::DaPorNodo(QStringView codigo) const {
+    QString espacio;
+    const TRacha racha = DaRacha(DaClaveVista(codigo, espacio));
+    // A list in key order has no node of a key it does not hold.
+    return racha.rango < 0 ? nullptr : DaHallado(racha);
+}
+
+TNodo* TIndiceDescomposicionBC3::HazHijo(QStringView codigo, TNodo& padre, bool& enlazado) {
+    enlazado = false;
+    QString espacio;
+    const TRacha racha = DaRacha(DaClaveVista(codigo, espacio));
+    if (racha.rango < 0) {
+        return nullptr;
+    }
+    TModelo& modelo = Modelos[static_cast<std::size_t>(racha.rango)];
+    // When every node of the run has a parent and is a copy of the model, the node met would be
+    // copied, all but the factor and the yield that the caller sets: the model does as well, and
+    // the node met need not be looked for. A new node is refused only under one that deep.
+    if (modelo.nodo && modelo.sueltos == 0 && padre.DaNivel() < TNodo::ProfundidadMaxima) {
+        TNodo* copia = AnadeCopia(racha, *modelo.nodo);
+        enlazado = padre.EnlazaHijo(copia);
+        return copia;
+    }
+    TNodo* hallado = DaHallado(racha);
+    const bool suelto = !hallado->Padre;
+    TNodo* hijo = suelto ? hallado : AnadeCopia(racha, *hallado);
+    enlazado = padre.EnlazaHijo(hijo);
+    if (suelto && enlazado) {
+        --modelo.sueltos;
+    } else if (!suelto && !enlazado) {
+        ++modelo.sueltos;
+    }
+    return hijo;
+}
+
+TNodo* TIndiceDescomposicionBC3::AnadeCopia(const TRacha& racha, const TNodo& modelo) {
     // The order of the key at a position against the sought key.
-    const int hueco = DaHuecoPorMitades(Total, [&hallado](int i) {
-        return i < hallado.inicio ? -1 : (i < hallado.inicio + hallado.total ? 0 : 1);
-    });
+    const int hueco = DaHuecoPorMitades(
+        Total, [&racha](int i) { return i < racha.inicio ? -1 : (i < racha.inicio + racha.total ? 0 : 1); });
     // Where the halving finds no gap, the list's scan puts a key it holds after the key's last node.
-    const int enRacha = hueco >= 0 ? hueco + 1 - hallado.inicio : hallado.total;
-    Rachas.Inserta(hallado.rango, enRacha, Nodos.DaTotal());
+    const int enRacha = hueco >= 0 ? hueco + 1 - racha.inicio : racha.total;
+    Rachas.Inserta(racha.rango, enRacha, Nodos.DaTotal());
     TNodo* nuevo = Nodos.AnadeNodo(nullptr, false);
     const int numero = nuevo->Numero;
-    *nuevo = *hallado.nodo;
+    *nuevo = modelo;
     nuevo->Padre = nullptr;
     nuevo->Numero = numero;
-    LongitudesRachas.Suma(hallado.rango, 1);
+    LongitudesRachas.Suma(racha.rango, 1);
     ++Total;
     return nuevo;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 class TNodo;
 class TTodosLosNodos;
@@ -20,35 +21,47 @@ class TTodosLosNodos;
 // gives the list the index's order.
 class TIndiceDescomposicionBC3 final {
 public:
-    // A node found by DaPorNodo, with the run of its key as it stood, for AnadeOtroLugar.
-    struct THallado {
-        TNodo* nodo = nullptr;
-        int rango = -1; // of its key among the list's keys, in key order
-        int inicio = 0; // the run's first position in the list
-        int total = 0;  // the run's nodes
-    };
-
-    // From the list as it stands, which must be in key order.
+    // From the list as it stands, which must be in key order. While the index is in use, nodes of
+    // the list are hung only through it, and their values other than Factor and Cantidad stay.
     explicit TIndiceDescomposicionBC3(TTodosLosNodos& nodos);
 
-    // The node of a code ("#" signs ignored) that the list's DaPorNodo meets; a null node when
-    // none.
-    THallado DaPorNodo(QStringView codigo) const;
-    // Adds to the list the node of a further place of a concept, where a sorted insertion would put
-    // it: the values of the node found (see TNodo::operator=), without parent, children or lines,
-    // and the next number (see TTodosLosNodos::AnadeNodo). Nothing may be added between the search
-    // and this.
-    TNodo* AnadeOtroLugar(const THallado& hallado);
+    // The node of a code ("#" signs ignored) that the list's DaPorNodo meets; null when none.
+    TNodo* DaPorNodo(QStringView codigo) const;
+    // The node that takes a child of the code under the parent, hung under it by EnlazaHijo: the
+    // node that DaPorNodo meets when it has no parent, else the node of a further place of its
+    // concept, added to the list where a sorted insertion would put it, with the values of the node
+    // met (see TNodo::operator=), no parent, children or lines, and the next number (see
+    // TTodosLosNodos::AnadeNodo). Null when the list holds no node of the code. A node that hanging
+    // would put in a loop is given unhung, and enlazado is false; the factor and the yield of one
+    // hung are the caller's to set.
+    TNodo* HazHijo(QStringView codigo, TNodo& padre, bool& enlazado);
     // Puts the list's nodes in the index's order, which is key order.
     void Ordena();
 
 private:
-    // The run of a key, without a node; a rango of -1 when the list holds no node of it.
-    THallado DaRacha(QStringView clave) const;
+    // The nodes of a key as they stand.
+    struct TRacha {
+        int rango = -1; // of the key among the list's keys, in key order; -1 for a key it lacks
+        int inicio = 0; // the first position in the list
+        int total = 0;
+    };
+    // Per rank: the run's node when it was the only one as the index was made, of which every
+    // node added to the run is a copy; and how many of the run's nodes have no parent.
+    struct TModelo {
+        TNodo* nodo = nullptr;
+        int sueltos = 0;
+    };
+
+    TRacha DaRacha(QStringView clave) const;
+    // The run's node that DaPorNodo meets.
+    TNodo* DaHallado(const TRacha& racha) const;
+    // Adds a copy of the model to the run, as HazHijo tells.
+    TNodo* AnadeCopia(const TRacha& racha, const TNodo& modelo);
 
     TTodosLosNodos& Nodos;
     int Total = 0;                  // the nodes of the list
     QHash<QStringView, int> Rangos; // key (the concepts' own text) -> its rank
     TSecuencias<int> Rachas;        // per rank, its run's nodes in order, by their positions in the list
     TSumasPrefijo LongitudesRachas; // per rank
+    std::vector<TModelo> Modelos;   // per rank
 };

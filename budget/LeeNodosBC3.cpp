@@ -53,8 +53,8 @@ void LeeHijos(TLectura& lectura, TNodo& padre, QStringView codigoPadre, QStringV
     hijos.Asigna(campo, u'\\');
     for (int k = 1; k < hijos.GetTotal(); k += 3) {
         const QStringView codigoHijo = hijos.Cadena(k);
-        const TIndiceDescomposicionBC3::THallado hallado = lectura.indice.DaPorNodo(codigoHijo);
-        TNodo* hijo = hallado.nodo;
+        bool enlazado = false;
+        TNodo* hijo = lectura.indice.HazHijo(codigoHijo, padre, enlazado);
         if (!hijo) {
             platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") +
                                              codigoHijo.toString());
@@ -62,10 +62,7 @@ void LeeHijos(TLectura& lectura, TNodo& padre, QStringView codigoPadre, QStringV
                                    codigoHijo.toString());
             continue;
         }
-        if (hijo->Padre) {
-            hijo = lectura.indice.AnadeOtroLugar(hallado); // the concept's further place
-        }
-        if (!padre.EnlazaHijo(hijo)) {
+        if (!enlazado) {
             lectura.errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
                                    codigoPadre.toString() + QLatin1Char('\\') + codigoHijo.toString());
             continue;
@@ -96,7 +93,7 @@ void TMedicion::LeeNodos(const TRegistrosPorTipoBC3& registros, QStringList& err
         TCampos& campos = lectura.campos;
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         const QStringView codigoPadre = campos.Cadena(1);
-        TNodo* padre = indice.DaPorNodo(codigoPadre).nodo;
+        TNodo* padre = indice.DaPorNodo(codigoPadre);
         if (!padre) {
             errores.append(QStringLiteral("Error TMedicion::LeeNodos. Nodo base no existente :") +
                            codigoPadre.toString());

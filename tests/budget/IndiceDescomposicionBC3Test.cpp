@@ -17,23 +17,47 @@ namespace {
 const char* const Codigos[] = {"01#", "01",  "1",   "02#", "E01", "e01", "E02", "É01", "MO", "Mo",
                                "mo",  "MT1", "MT2", "N",   "Ñ",   "R##", "Z",   "z",   "ZZ", "A.1"};
 
-QList<int> Numeros(const TTodosLosNodos& nodos) {
-    QList<int> numeros;
+// Each node's number, its parent's, its factor and its yield, in list order.
+QStringList Describe(const TTodosLosNodos& nodos) {
+    QStringList nodosDescritos;
     for (int i = 0; i < nodos.DaTotal(); ++i) {
-        numeros.append(nodos.DaPorPosicion(i)->Numero);
+        const TNodo* n = nodos.DaPorPosicion(i);
+        nodosDescritos.append(QStringLiteral("%1<%2 %3 %4")
+                                  .arg(n->Numero)
+                                  .arg(n->Padre ? n->Padre->Numero : 0)
+                                  .arg(n->Factor)
+                                  .arg(n->Cantidad));
     }
-    return numeros;
+    return nodosDescritos;
 }
 
 int NumeroDe(const TNodo* nodo) {
     return nodo ? nodo->Numero : -1;
 }
 
-// Makes the model of a copy of a node, as the reader makes one for a further place.
-void HazModeloCopia(const TNodo& nodo, TNodo& modelo) {
-    modelo = nodo;
-    modelo.Padre = nullptr;
-    modelo.Numero = 0;
+TNodo* PorNumero(const TTodosLosNodos& nodos, int numero) {
+    for (int i = 0; i < nodos.DaTotal(); ++i) {
+        if (nodos.DaPorPosicion(i)->Numero == numero) {
+            return nodos.DaPorPosicion(i);
+        }
+    }
+    return nullptr;
+}
+
+// What the reader did for each child on a list kept in key order by sorted insertion: the node
+// met, or a copy of it at a further place when it has a parent, hung under the parent.
+TNodo* HazHijoEnLista(TTodosLosNodos& nodos, const QString& codigo, TNodo& padre, bool& enlazado) {
+    enlazado = false;
+    TNodo* hijo = nodos.DaPorNodo(codigo);
+    if (hijo && hijo->Padre) {
+        TNodo modelo;
+        modelo = *hijo;
+        modelo.Padre = nullptr;
+        modelo.Numero = 0;
+        hijo = nodos.AnadeNodo(&modelo, true);
+    }
+    enlazado = hijo && padre.EnlazaHijo(hijo);
+    return hijo;
 }
 
 class IndiceDescomposicionBC3 : public testing::TestWithParam<const char*> {
@@ -41,8 +65,9 @@ protected:
     IndiceDescomposicionBC3() : locale_(GetParam()) {}
 
     // One round: a list of random concepts in key order, and a twin of it (the same nodes, order
-    // and numbers) kept in order by the list's own sorted insertion. Every look-up and copy goes to
-    // both; the index must answer as the twin, copy by copy.
+    // and numbers) kept in order by the list's own sorted insertion. Every look-up and every child
+    // goes to both, under the parent of the same number: the index must answer as the twin, copy by
+    // copy, loops refused alike. A hung child gets the same factor and yield on both sides.
     void Ronda(unsigned semilla) {
         std::mt19937 azar(semilla);
         TMedicion medicion;
@@ -76,18 +101,26 @@ protected:
                 codigo = QString::fromUtf8(Codigos[azar() % std::size(Codigos)]); // maybe no key of the list
             }
             codigo.insert(static_cast<qsizetype>(azar() % (codigo.size() + 1)), QLatin1Char('#'));
-            const TIndiceDescomposicionBC3::THallado hallado = indice.DaPorNodo(codigo);
-            const TNodo* enGemela = gemela.DaPorNodo(codigo);
-            ASSERT_EQ(NumeroDe(hallado.nodo), NumeroDe(enGemela)) << codigo.toStdString();
-            if (hallado.nodo && azar() % 3 != 0) {
-                TNodo modeloGemela;
-                HazModeloCopia(*enGemela, modeloGemela);
-                ASSERT_EQ(indice.AnadeOtroLugar(hallado)->Numero,
-                          gemela.AnadeNodo(&modeloGemela, true)->Numero);
+            ASSERT_EQ(NumeroDe(indice.DaPorNodo(codigo)), NumeroDe(gemela.DaPorNodo(codigo)))
+                << codigo.toStdString();
+            if (azar() % 3 == 0) {
+                continue;
+            }
+            const int numeroPadre = 1 + static_cast<int>(azar() % static_cast<unsigned>(gemela.Contador));
+            bool enlazado = false;
+            TNodo* hijo = indice.HazHijo(codigo, *PorNumero(medicion.Nodos, numeroPadre), enlazado);
+            bool enlazadoGemela = false;
+            TNodo* hijoGemela =
+                HazHijoEnLista(gemela, codigo, *PorNumero(gemela, numeroPadre), enlazadoGemela);
+            ASSERT_EQ(NumeroDe(hijo), NumeroDe(hijoGemela)) << codigo.toStdString();
+            ASSERT_EQ(enlazado, enlazadoGemela) << codigo.toStdString();
+            if (enlazado) {
+                hijo->Factor = hijoGemela->Factor = 1 + azar() % 9;
+                hijo->Cantidad = hijoGemela->Cantidad = 1 + azar() % 9;
             }
         }
         indice.Ordena();
-        EXPECT_EQ(Numeros(medicion.Nodos), Numeros(gemela));
+        EXPECT_EQ(Describe(medicion.Nodos), Describe(gemela));
     }
 
 private:
@@ -102,6 +135,42 @@ TEST_P(IndiceDescomposicionBC3, AnswersAsTheListWithSortedInsertionsCopyByCopy) 
             return;
         }
     }
+}
+
+// Under a node as deep as a tree may go, a further place of A is refused and stays in A's run without
+// a parent, where the search may meet it for the next child of A, as it meets it in the list.
+TEST_P(IndiceDescomposicionBC3, ACopyRefusedForDepthStaysToBeMet) {
+    TMedicion medicion;
+    TConcepto* a = medicion.AnadeConcepto(nullptr);
+    a->SetCodigo(QStringLiteral("A"));
+    TConcepto* c = medicion.AnadeConcepto(nullptr);
+    c->SetCodigo(QStringLiteral("C"));
+    TTodosLosNodos gemela(nullptr);
+    for (TTodosLosNodos* nodos : {&medicion.Nodos, &gemela}) {
+        nodos->AnadeNodo(nullptr, false)->Concepto = a;
+        TNodo* hondo = nodos->AnadeNodo(nullptr, false);
+        hondo->Concepto = c;
+        for (int nivel = 0; nivel < TNodo::ProfundidadMaxima; ++nivel) {
+            TNodo* siguiente = nodos->AnadeNodo(nullptr, false);
+            siguiente->Concepto = c;
+            ASSERT_TRUE(hondo->EnlazaHijo(siguiente));
+            hondo = siguiente;
+        }
+    }
+    TIndiceDescomposicionBC3 indice(medicion.Nodos);
+    const int raiz = 2;
+    const int hondo = medicion.Nodos.DaTotal();
+    for (const int padre : {raiz, hondo, raiz, raiz}) {
+        bool enlazado = false;
+        const TNodo* hijo = indice.HazHijo(u"A", *PorNumero(medicion.Nodos, padre), enlazado);
+        bool enlazadoGemela = false;
+        const TNodo* hijoGemela =
+            HazHijoEnLista(gemela, QStringLiteral("A"), *PorNumero(gemela, padre), enlazadoGemela);
+        EXPECT_EQ(NumeroDe(hijo), NumeroDe(hijoGemela)) << padre;
+        EXPECT_EQ(enlazado, enlazadoGemela) << padre;
+    }
+    indice.Ordena();
+    EXPECT_EQ(Describe(medicion.Nodos), Describe(gemela));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, IndiceDescomposicionBC3, testing::Values("es_ES", "en_US"));
