@@ -1,10 +1,12 @@
 #pragma once
 
 #include "budget/BusquedaPorMitades.h"
+#include "budget/OrdenaPorRachas.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 // Three-way order of two numeric ids.
@@ -82,8 +84,24 @@ protected:
         Elementos.erase(Elementos.begin() + indice);
         return true;
     }
-    // Sorts by a three-way comparison of items (negative: first before second). Not stable.
+    // Sorts by a three-way comparison of items (negative: first before second). Not stable: the
+    // order among items that compare equal is the one std::sort leaves. When no two items compare
+    // equal there is one order only, found by merging the runs of the list that are in order.
     template <typename Comparacion> void OrdenaPor(Comparacion compara) {
+        std::vector<int> posiciones(Elementos.size());
+        std::iota(posiciones.begin(), posiciones.end(), 0);
+        const auto antes = [this, &compara](int a, int b) {
+            return compara(Elementos[static_cast<std::size_t>(a)].get(),
+                           Elementos[static_cast<std::size_t>(b)].get()) < 0;
+        };
+        OrdenaPorRachas(posiciones, antes);
+        const bool distintos =
+            std::adjacent_find(posiciones.begin(), posiciones.end(),
+                               [&antes](int a, int b) { return !antes(a, b); }) == posiciones.end();
+        if (distintos) {
+            Reordena(posiciones);
+            return;
+        }
         std::sort(Elementos.begin(), Elementos.end(),
                   [&compara](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
                       return compara(a.get(), b.get()) < 0;
