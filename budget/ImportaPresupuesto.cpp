@@ -32,24 +32,25 @@ std::optional<QByteArray> LeeBytes(const QString& fichero) {
     return bytes;
 }
 
-// A file in a single-byte code page is decoded record by record as it is cut, so that its whole
-// text is never held; another is decoded first.
-TRegistrosPorTipoBC3 CortaRegistrosBC3(QByteArrayView bytes) {
+// A file in a single-byte code page keeps its bytes, each record decoded when it is read; another
+// is decoded first.
+TRegistrosPorTipoBC3 CortaRegistrosBC3(QByteArray bytes) {
     const TCodificacionBC3 codificacion = DaCodificacionBC3(bytes);
     if (const platform::CodePage* pagina = DaPaginaCodigos(codificacion)) {
-        return TRegistrosPorTipoBC3(bytes, *pagina);
+        return TRegistrosPorTipoBC3(std::move(bytes), *pagina);
     }
-    return TRegistrosPorTipoBC3(DecodificaBC3(bytes, codificacion));
+    QString texto = DecodificaBC3(bytes, codificacion);
+    bytes = QByteArray();
+    return TRegistrosPorTipoBC3(std::move(texto));
 }
 
-// Each holds the file no longer than it takes to cut it: into records by kind for BC3, into lines
-// for B5D.
+// A BC3 file is held by its records, which let it go as they are read.
 bool LeeBC3(TMedicion& medicion, QByteArray bytes, QStringList& errores, TProgreso* progreso) {
-    TRegistrosPorTipoBC3 registros = CortaRegistrosBC3(bytes);
-    bytes = QByteArray();
+    TRegistrosPorTipoBC3 registros = CortaRegistrosBC3(std::move(bytes));
     return medicion.ImportaRegistrosBC3(registros, errores, progreso);
 }
 
+// A B5D file is held no longer than it takes to cut it into lines.
 bool LeeB5(TMedicion& medicion, QByteArray bytes, QStringList& errores, TProgreso* progreso) {
     QString texto = DecodificaBC3(bytes);
     bytes = QByteArray();

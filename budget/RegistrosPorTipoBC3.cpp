@@ -3,6 +3,8 @@
 #include "budget/RegistrosBC3.h"
 #include "platform/CodePage.h"
 
+#include <QByteArrayView>
+
 namespace {
 
 constexpr std::u16string_view Etiquetas = u"KCDTM";
@@ -15,8 +17,8 @@ qsizetype Busca(QByteArrayView bytes, char caracter, qsizetype desde) {
     return bytes.indexOf(caracter, desde);
 }
 
-// Calls haz(line) for every line of a text or of single-byte bytes. A CR LF reads as two line
-// ends, the second ending an empty line, which joins nothing.
+// Calls haz(inicio, fin) for every line of a text or of single-byte bytes, with the place of its
+// characters. A CR LF reads as two line ends, the second ending an empty line.
 template <typename Texto, typename Accion> void PorLineas(Texto texto, Accion&& haz) {
     qsizetype lf = -1; // the next LF, or the end; kept, so that a text of CR alone is searched once
     for (qsizetype inicio = 0; inicio < texto.size();) {
@@ -26,7 +28,7 @@ template <typename Texto, typename Accion> void PorLineas(Texto texto, Accion&& 
         }
         const qsizetype cr = Busca(texto.first(lf), '\r', inicio);
         const qsizetype fin = cr < 0 ? lf : cr;
-        haz(texto.sliced(inicio, fin - inicio));
+        haz(inicio, fin);
         inicio = fin + 1;
     }
 }
@@ -40,46 +42,35 @@ char16_t DaCaracter(char byte) {
     return static_cast<unsigned char>(byte);
 }
 
-void Anade(QStringView linea, QString& textos, QByteArray&) {
-    textos.append(linea);
-}
-
-void Anade(QByteArrayView linea, QString&, QByteArray& bytes) {
-    bytes.append(linea);
-}
-
-qsizetype DaLargo(const QString& textos, const QByteArray& bytes) {
-    return textos.size() + bytes.size(); // one of them is empty
-}
-
 } // namespace
 
-TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QStringView texto) {
-    PorLineas(texto, [this](QStringView linea) { AnadeLinea(linea); });
-    Ajusta();
+TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QString texto) : Texto(std::move(texto)) {
+    Corta(QStringView(Texto));
 }
 
-TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(const QStringList& lineas) {
-    for (const QString& linea : lineas) {
-        AnadeLinea(QStringView(linea));
-    }
-    Ajusta();
-}
+TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(const QStringList& lineas)
+    : TRegistrosPorTipoBC3(lineas.join(QLatin1Char('\n'))) {}
 
-TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QByteArrayView bytes, const platform::CodePage& pagina)
-    : Pagina(&pagina) {
-    PorLineas(bytes, [this](QByteArrayView linea) { AnadeLinea(linea); });
-    Ajusta();
+TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QByteArray bytes, const platform::CodePage& pagina)
+    : Bytes(std::move(bytes)), Pagina(&pagina) {
+    Corta(QByteArrayView(Bytes));
 }
 
 QString TRegistrosPorTipoBC3::DaRegistro(char16_t etiqueta, qsizetype posicion) const {
-    const TTipo& tipo = Tipos[Indice(etiqueta)];
-    const std::size_t i = static_cast<std::size_t>(posicion);
-    return DaTexto(tipo, i == 0 ? 0 : tipo.finales[i - 1], tipo.finales[i]).toString();
+    return DaTexto(Tipos[Indice(etiqueta)][static_cast<std::size_t>(posicion)]).toString();
 }
 
 void TRegistrosPorTipoBC3::Libera(char16_t etiqueta) {
-    Tipos[Indice(etiqueta)] = TTipo();
+    std::vector<TRegistro>().swap(Tipos[Indice(etiqueta)]);
+    qsizetype resto = 0;
+    for (const std::vector<TRegistro>& registros : Tipos) {
+        for (const TRegistro& registro : registros) {
+            resto += registro.fin - registro.inicio;
+        }
+    }
+    if (resto * 2 < DaLargoFichero()) {
+        CopiaResto();
+    }
 }
 
 std::size_t TRegistrosPorTipoBC3::Indice(char16_t etiqueta) {
@@ -88,58 +79,86 @@ std::size_t TRegistrosPorTipoBC3::Indice(char16_t etiqueta) {
     return indice;
 }
 
-TRegistrosPorTipoBC3::TTipo* TRegistrosPorTipoBC3::DaTipo(char16_t etiqueta) {
+std::vector<TRegistrosPorTipoBC3::TRegistro>* TRegistrosPorTipoBC3::DaTipo(char16_t etiqueta) {
     const std::size_t indice = Etiquetas.find(etiqueta);
     return indice == std::u16string_view::npos ? nullptr : &Tipos[indice];
 }
 
-QStringView TRegistrosPorTipoBC3::DaTexto(const TTipo& tipo, qsizetype inicio, qsizetype fin) const {
-    if (!Pagina) {
-        return QStringView(tipo.textos).sliced(inicio, fin - inicio);
+// A line that begins with "~" begins a record, whose kind its second character tells; the text
+// before the first such line is a record too. A record ends with its last line that is not empty.
+template <typename Fichero> void TRegistrosPorTipoBC3::Corta(Fichero fichero) {
+    TRegistro registro{0, 0};
+    std::vector<TRegistro>* tipo = nullptr; // of the record being cut; null for a kind not read
+    bool primero = true;
+    const auto termina = [&] {
+        if (primero && registro.fin > registro.inicio) {
+            ClasificaPrimero(registro);
+        } else if (tipo) {
+            tipo->push_back(registro);
+        }
+    };
+    PorLineas(fichero, [&](qsizetype inicio, qsizetype fin) {
+        if (fin > inicio && fichero[inicio] == u'~') {
+            termina();
+            primero = false;
+            registro = {inicio, fin};
+            tipo = fin - inicio < 2 ? nullptr : DaTipo(DaCaracter(fichero[inicio + 1]));
+        } else if (fin > inicio) {
+            registro.fin = fin;
+        }
+    });
+    termina();
+    for (std::vector<TRegistro>& registros : Tipos) {
+        registros.shrink_to_fit();
     }
+}
+
+void TRegistrosPorTipoBC3::ClasificaPrimero(const TRegistro& registro) {
+    const QString texto = DaTexto(registro).toString();
+    TodosEmpiezanPorTilde = EmpiezaRegistroBC3(texto);
+    if (std::vector<TRegistro>* tipo = DaTipo(DaEtiquetaBC3(texto))) {
+        tipo->push_back(registro);
+    }
+}
+
+QStringView TRegistrosPorTipoBC3::DaTexto(const TRegistro& registro) const {
     Descodificado.truncate(0); // keeps its room
-    Pagina->appendDecoded(QByteArrayView(tipo.bytes).sliced(inicio, fin - inicio), Descodificado);
+    if (Pagina) {
+        const QByteArrayView bytes =
+            QByteArrayView(Bytes).sliced(registro.inicio, registro.fin - registro.inicio);
+        PorLineas(bytes, [&](qsizetype inicio, qsizetype fin) {
+            Pagina->appendDecoded(bytes.sliced(inicio, fin - inicio), Descodificado);
+        });
+        return Descodificado;
+    }
+    const QStringView texto = QStringView(Texto).sliced(registro.inicio, registro.fin - registro.inicio);
+    if (!texto.contains(u'\n') && !texto.contains(u'\r')) {
+        return texto; // one line
+    }
+    PorLineas(texto, [&](qsizetype inicio, qsizetype fin) {
+        Descodificado.append(texto.sliced(inicio, fin - inicio));
+    });
     return Descodificado;
 }
 
-// A line that begins with "~" begins a record, whose kind its second character tells; the text
-// before the first such line is a record too, whose kind is told once it is whole.
-template <typename Linea> void TRegistrosPorTipoBC3::AnadeLinea(Linea linea) {
-    if (!linea.isEmpty() && linea.front() == u'~') {
-        TerminaRegistro();
-        EnPrimero = false;
-        Destino = linea.size() < 2 ? nullptr : DaTipo(DaCaracter(linea[1]));
-    }
-    if (EnPrimero) {
-        Anade(linea, Primero.textos, Primero.bytes);
-    } else if (Destino) {
-        Anade(linea, Destino->textos, Destino->bytes);
-    }
-}
-
-void TRegistrosPorTipoBC3::TerminaRegistro() {
-    if (EnPrimero && DaLargo(Primero.textos, Primero.bytes) > 0) {
-        const QString texto = Pagina ? Pagina->decode(Primero.bytes) : Primero.textos;
-        TodosEmpiezanPorTilde = EmpiezaRegistroBC3(texto);
-        Destino = DaTipo(DaEtiquetaBC3(texto));
-        if (Destino) {
-            Destino->textos.append(Primero.textos);
-            Destino->bytes.append(Primero.bytes);
+// The records left go, as they are, into a file of their own, which takes the place of the file.
+void TRegistrosPorTipoBC3::CopiaResto() {
+    QString texto;
+    QByteArray bytes;
+    for (std::vector<TRegistro>& registros : Tipos) {
+        for (TRegistro& registro : registros) {
+            const qsizetype inicio = Pagina ? bytes.size() : texto.size();
+            const qsizetype largo = registro.fin - registro.inicio;
+            if (Pagina) {
+                bytes.append(QByteArrayView(Bytes).sliced(registro.inicio, largo));
+            } else {
+                texto.append(QStringView(Texto).sliced(registro.inicio, largo));
+            }
+            registro = {inicio, inicio + largo};
         }
-        Primero = TTipo();
     }
-    if (Destino) {
-        Destino->finales.push_back(DaLargo(Destino->textos, Destino->bytes));
-        Destino = nullptr;
-    }
-}
-
-// What is left over after the texts grew by doubling goes back.
-void TRegistrosPorTipoBC3::Ajusta() {
-    TerminaRegistro();
-    for (TTipo& tipo : Tipos) {
-        tipo.textos.squeeze();
-        tipo.bytes.squeeze();
-        tipo.finales.shrink_to_fit();
-    }
+    bytes.squeeze();
+    texto.squeeze();
+    Bytes = std::move(bytes);
+    Texto = std::move(texto);
 }
