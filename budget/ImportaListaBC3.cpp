@@ -5,6 +5,7 @@
 #include "budget/RegistrosBC3.h"
 #include "budget/RegistrosPorTipoBC3.h"
 #include "budget/Textos.h"
+#include "budget/TextosRepetidos.h"
 
 #include <QHash>
 
@@ -75,17 +76,18 @@ void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
     TCampos campos;
     TCampos subcampos;
     const TLectorReales reales;
+    TTextosRepetidos repetidos;
     registros.Recorre(u'C', [&](QStringView registro) {
         campos.Asigna(registro, u'|');
         TConcepto* concepto = AnadeConcepto(nullptr);
         subcampos.Asigna(campos.Cadena(2), u'\\');
         concepto->SetCodigo(subcampos.Cadena(1).toString());
-        concepto->Unidad = campos.Cadena(3).toString();
+        concepto->Unidad = repetidos.Da(campos.Cadena(3));
         concepto->Resumen = campos.Cadena(4).toString();
         subcampos.Asigna(campos.Cadena(5), u'\\');
         concepto->Precio = subcampos.Valor(1, reales);
-        concepto->Fecha = campos.Cadena(6).toString();
-        concepto->Tipo = campos.Cadena(7).toString();
+        concepto->Fecha = repetidos.Da(campos.Cadena(6));
+        concepto->Tipo = repetidos.Da(campos.Cadena(7));
     });
 }
 

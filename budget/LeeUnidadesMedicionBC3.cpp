@@ -5,29 +5,41 @@
 #include "budget/RegistrosBC3.h"
 #include "budget/RegistrosPorTipoBC3.h"
 #include "budget/Textos.h"
+#include "budget/TextosRepetidos.h"
 #include "platform/MessageService.h"
 
 namespace {
 
+// What the measurement records are read with, made once for them all.
+struct TLectura {
+    TCampos campos;
+    TCampos codigos;
+    TCampos lineas;
+    const TLectorReales reales;
+    TTextosRepetidos repetidos;
+};
+
 // A comment "text # id" carries the model element's id after its first "#".
-void AsignaComentario(TUnidadMedicion& linea, QStringView comentario) {
+void AsignaComentario(TUnidadMedicion& linea, QStringView comentario, TTextosRepetidos& repetidos) {
     const qsizetype almohadilla = comentario.indexOf(u'#');
     if (almohadilla < 0) {
-        linea.Comentario = comentario.toString();
+        linea.Comentario = repetidos.Da(comentario);
         return;
     }
     linea.IdBIM = Recorta(comentario.sliced(almohadilla + 1));
-    linea.Comentario = Recorta(comentario.left(almohadilla));
+    linea.Comentario = repetidos.Da(RecortaVista(comentario.left(almohadilla)));
 }
 
 // The lines of a measurement record, six sub-fields each: type, comment, units, length, width,
 // height.
-void AnadeLineas(TNodo& nodo, QStringView campoLineas, TCampos& campos, const TLectorReales& reales) {
+void AnadeLineas(TNodo& nodo, QStringView campoLineas, TLectura& lectura) {
+    TCampos& campos = lectura.lineas;
+    const TLectorReales& reales = lectura.reales;
     campos.Asigna(campoLineas, u'\\');
     for (int k = 1; k < campos.GetTotal(); k += 6) {
         TUnidadMedicion& linea = *nodo.AnadeUnidadMedicion(TUnidadMedicion());
         linea.Tipo = TruncaAEntero(campos.Valor(k, reales));
-        AsignaComentario(linea, campos.Cadena(k + 1));
+        AsignaComentario(linea, campos.Cadena(k + 1), lectura.repetidos);
         linea.Unidades = campos.Valor(k + 2, reales);
         linea.Longitud = campos.Valor(k + 3, reales);
         linea.Latitud = campos.Valor(k + 4, reales);
@@ -39,10 +51,9 @@ void AnadeLineas(TNodo& nodo, QStringView campoLineas, TCampos& campos, const TL
 
 void TMedicion::LeeUnidadesMedicion(const TRegistrosPorTipoBC3& registros, QStringList& errores) {
     TIndiceNodosBC3 indice(Nodos);
-    TCampos campos;
-    TCampos codigos;
-    TCampos lineas;
-    const TLectorReales reales;
+    TLectura lectura;
+    TCampos& campos = lectura.campos;
+    TCampos& codigos = lectura.codigos;
     registros.Recorre(u'M', [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         codigos.Asigna(campos.Cadena(1), u'\\');
@@ -61,8 +72,8 @@ void TMedicion::LeeUnidadesMedicion(const TRegistrosPorTipoBC3& registros, QStri
             }
             return;
         }
-        nodo->Posicion = campos.Cadena(2).toString();
+        nodo->Posicion = lectura.repetidos.Da(campos.Cadena(2));
         nodo->Total = campos.Cadena(3).toString();
-        AnadeLineas(*nodo, campos.Cadena(4), lineas, reales);
+        AnadeLineas(*nodo, campos.Cadena(4), lectura);
     });
 }
