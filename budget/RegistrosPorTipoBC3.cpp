@@ -87,7 +87,7 @@ std::vector<TRegistrosPorTipoBC3::TRegistro>* TRegistrosPorTipoBC3::DaTipo(char1
 // A line that begins with "~" begins a record, whose kind its second character tells; the text
 // before the first such line is a record too. A record ends with its last line that is not empty.
 template <typename Fichero> void TRegistrosPorTipoBC3::Corta(Fichero fichero) {
-    TRegistro registro{0, 0};
+    TRegistro registro{0, 0, false};
     std::vector<TRegistro>* tipo = nullptr; // of the record being cut; null for a kind not read
     bool primero = true;
     const auto termina = [&] {
@@ -101,9 +101,10 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Corta(Fichero fichero) {
         if (fin > inicio && fichero[inicio] == u'~') {
             termina();
             primero = false;
-            registro = {inicio, fin};
+            registro = {inicio, fin, false};
             tipo = fin - inicio < 2 ? nullptr : DaTipo(DaCaracter(fichero[inicio + 1]));
         } else if (fin > inicio) {
+            registro.variasLineas = registro.variasLineas || inicio > registro.inicio;
             registro.fin = fin;
         }
     });
@@ -123,17 +124,21 @@ void TRegistrosPorTipoBC3::ClasificaPrimero(const TRegistro& registro) {
 
 QStringView TRegistrosPorTipoBC3::DaTexto(const TRegistro& registro) const {
     Descodificado.truncate(0); // keeps its room
+    const qsizetype largo = registro.fin - registro.inicio;
     if (Pagina) {
-        const QByteArrayView bytes =
-            QByteArrayView(Bytes).sliced(registro.inicio, registro.fin - registro.inicio);
+        const QByteArrayView bytes = QByteArrayView(Bytes).sliced(registro.inicio, largo);
+        if (!registro.variasLineas) {
+            Pagina->appendDecoded(bytes, Descodificado);
+            return Descodificado;
+        }
         PorLineas(bytes, [&](qsizetype inicio, qsizetype fin) {
             Pagina->appendDecoded(bytes.sliced(inicio, fin - inicio), Descodificado);
         });
         return Descodificado;
     }
-    const QStringView texto = QStringView(Texto).sliced(registro.inicio, registro.fin - registro.inicio);
-    if (!texto.contains(u'\n') && !texto.contains(u'\r')) {
-        return texto; // one line
+    const QStringView texto = QStringView(Texto).sliced(registro.inicio, largo);
+    if (!registro.variasLineas) {
+        return texto;
     }
     PorLineas(texto, [&](qsizetype inicio, qsizetype fin) {
         Descodificado.append(texto.sliced(inicio, fin - inicio));
@@ -154,7 +159,7 @@ void TRegistrosPorTipoBC3::CopiaResto() {
             } else {
                 texto.append(QStringView(Texto).sliced(registro.inicio, largo));
             }
-            registro = {inicio, inicio + largo};
+            registro = {inicio, inicio + largo, registro.variasLineas};
         }
     }
     bytes.squeeze();

@@ -50,6 +50,7 @@ private:
     struct TRegistro {
         qsizetype inicio;
         qsizetype fin;
+        bool variasLineas; // there are line ends within
     };
 
     // The place among Tipos of a kind that is read.
