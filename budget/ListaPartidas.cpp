@@ -3,6 +3,7 @@
 #include "budget/CasaEstructuraCapitulos.h"
 #include "budget/Medicion.h"
 #include "budget/Mensajes.h"
+#include "budget/OrdenaPorRachas.h"
 #include "platform/CodePage.h"
 #include "platform/StringList.h"
 #include "platform/TextCompare.h"
@@ -58,8 +59,7 @@ void LlenaListaPartidas(const TMedicion& medicion, platform::StringList& lista) 
     // lines, the first one met, as adding them one by one to the sorted list would, without
     // the cost of an insertion per line.
     const platform::TextOrder orden(Qt::CaseInsensitive);
-    std::stable_sort(lineas.begin(), lineas.end(),
-                     [&orden](const QString& a, const QString& b) { return orden.before(a, b); });
+    OrdenaPorRachas(lineas, [&orden](const QString& a, const QString& b) { return orden.before(a, b); });
     lineas.erase(
         std::unique(lineas.begin(), lineas.end(),
                     [&orden](const QString& a, const QString& b) { return orden.compare(a, b) == 0; }),

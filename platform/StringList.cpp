@@ -10,8 +10,11 @@ namespace platform {
 void StringList::setSorted(bool sorted) {
     if (sorted && !sorted_) {
         const TextOrder order(Qt::CaseInsensitive);
-        std::stable_sort(lines_.begin(), lines_.end(),
-                         [&order](const QString& a, const QString& b) { return order.before(a, b); });
+        const auto before = [&order](const QString& a, const QString& b) { return order.before(a, b); };
+        // Texts added in order, as callers that sort first add them, are left as they are: looking
+        // costs one comparison a text, sorting many.
+        if (!std::is_sorted(lines_.cbegin(), lines_.cend(), before))
+            std::stable_sort(lines_.begin(), lines_.end(), before);
     }
     sorted_ = sorted;
 }
