@@ -73,8 +73,9 @@ TNodo* TIndiceDescomposicionBC3::HazHijo(QStringView codigo, TNodo& padre, bool&
     }
     TModelo& modelo = Modelos[static_cast<std::size_t>(racha.rango)];
     // When every node of the run has a parent and is a copy of the model, the node met would be
-    // copied, all but the factor and the yield that the caller sets: the model does as well, and
-    // the node met need not be looked for. A new node is refused only under one that deep.
+    // copied, and the copy hung: the model gives the same copy, all but the factor and the yield
+    // that the caller sets, and the node met need not be looked for. A new node is refused only
+    // under a node ProfundidadMaxima levels deep.
     if (modelo.nodo && modelo.sueltos == 0 && padre.DaNivel() < TNodo::ProfundidadMaxima) {
         TNodo* copia = AnadeCopia(racha, *modelo.nodo);
         enlazado = padre.EnlazaHijo(copia);

@@ -16,9 +16,9 @@ class TTodosLosNodos;
 // only lengthens the run of its key. The index keeps each run's length and its nodes in order, and
 // answers DaPorNodo and places each added node by the list's own halvings, told where each position
 // falls against the run of the sought key: so it answers, copy by copy, what the list would answer
-// with every copy inserted in key order, in logarithmic time. Meanwhile the list gets the added
-// nodes at its end, so that no node moves and the index can hold them by their positions; Ordena
-// gives the list the index's order.
+// with every copy inserted in key order, in logarithmic time; HazHijo does what the pass does for
+// each child with that answer. Meanwhile the list gets the added nodes at its end, so that no node
+// moves and the index can hold them by their positions; Ordena gives the list the index's order.
 class TIndiceDescomposicionBC3 final {
 public:
     // From the list as it stands, which must be in key order. While the index is in use, nodes of
