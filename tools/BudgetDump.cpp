@@ -24,7 +24,7 @@ public:
         return false;
     }
     void beep() override {}
-    QString askSaveFileName(const platform::FileDialogRequest&) override { return {}; }
+    platform::SaveFileChoice askSaveFile(const platform::FileDialogRequest&) override { return {}; }
     QString askOpenFileName(const platform::FileDialogRequest&) override { return {}; }
     bool openWithDefaultApplication(const QString&) override { return false; }
 
