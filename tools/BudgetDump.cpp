@@ -1,5 +1,6 @@
-// budget-dump FILE: reads a budget through the one reading entry point and prints what was read
-// as one JSON object.
+// budget-dump FILE [--ajusta TOTAL]: reads a budget through the one reading entry point and prints
+// what was read as one JSON object. With --ajusta, the budget is then scaled to the total with
+// AjustaImporte, and the factor, the root's price after it and the new concept prices are added.
 
 #include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
@@ -11,7 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -69,19 +72,51 @@ QJsonObject Dump(const QString& file, TMedicion& budget, const CollectedMessages
     return dump;
 }
 
+// Takes "--ajusta TOTAL" out of the arguments; the total, or none when the option is not there.
+// False when the option is there without a number.
+bool TakeAdjustTarget(QStringList& arguments, std::optional<double>& target) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--ajusta"));
+    if (at < 0) {
+        return true;
+    }
+    bool number = false;
+    const double value = arguments.value(at + 1).toDouble(&number);
+    arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    target = value;
+    return number;
+}
+
+QJsonObject Adjust(TMedicion& budget, double target) {
+    const double factor = budget.AjustaImporte(target);
+    QJsonObject prices;
+    for (int i = 0; i < budget.Conceptos.DaTotal(); ++i) {
+        const TConcepto* item = budget.Conceptos.DaPorPosicion(i);
+        prices.insert(item->Codigo, item->Precio);
+    }
+    TNodo* root = budget.Nodos.DaNodoRaiz();
+    return QJsonObject{{QStringLiteral("target"), target},
+                       {QStringLiteral("factor"), factor},
+                       {QStringLiteral("rootPrice"), root ? QJsonValue(root->DaPrecio()) : QJsonValue()},
+                       {QStringLiteral("prices"), prices}};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: budget-dump FILE\n", stderr);
+    QStringList arguments = QCoreApplication::arguments();
+    std::optional<double> adjustTarget;
+    if (!TakeAdjustTarget(arguments, adjustTarget) || arguments.size() != 2) {
+        std::fputs("usage: budget-dump FILE [--ajusta TOTAL]\n", stderr);
         return 2;
     }
     CollectedMessages messages;
     platform::installMessageService(&messages);
     TMedicion budget;
-    const QJsonObject dump = Dump(arguments[1], budget, messages);
+    QJsonObject dump = Dump(arguments[1], budget, messages);
+    if (adjustTarget) {
+        dump[QStringLiteral("ajuste")] = Adjust(budget, *adjustTarget);
+    }
     platform::installMessageService(nullptr);
     QTextStream(stdout) << QJsonDocument(dump).toJson(QJsonDocument::Indented);
     return 0;
