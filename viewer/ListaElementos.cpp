@@ -13,8 +13,7 @@ const QString Otros = QStringLiteral("Other");
 // The chapter text "03-Estructura" gives the number 3 and the title "Estructura"; a text
 // without "-" gives the number 0 and leaves the title.
 void LeeCapitulo(const TTodasLasPropiedades& propiedades, TElementoTreeGrid& elemento) {
-    const TPropiedad* capitulo =
-        propiedades.DaPropiedad(Otros, QString::fromUtf16(PropiedadesElemento::Capitulo));
+    const TPropiedad* capitulo = propiedades.DaPropiedad(Otros, PropiedadesElemento::Capitulo);
     if (!capitulo || capitulo->Texto.isEmpty()) {
         return;
     }
@@ -25,10 +24,10 @@ void LeeCapitulo(const TTodasLasPropiedades& propiedades, TElementoTreeGrid& ele
     }
 }
 
-// Each text field takes the text of its property, when the object has it.
-void LeeTexto(const TTodasLasPropiedades& propiedades, const QString& conjunto, const char16_t* nombre,
+// Each field takes the text or the number of its property, when the object has it.
+void LeeTexto(const TTodasLasPropiedades& propiedades, const QString& conjunto, const QString& nombre,
               QString& campo) {
-    if (const TPropiedad* propiedad = propiedades.DaPropiedad(conjunto, QString::fromUtf16(nombre))) {
+    if (const TPropiedad* propiedad = propiedades.DaPropiedad(conjunto, nombre)) {
         campo = propiedad->Texto;
     }
 }
@@ -42,8 +41,7 @@ void LeeValor(const TTodasLasPropiedades& propiedades, const QString& conjunto, 
 
 // The measurement parameters name up to three properties of the set "Dimensions".
 void LeeDimensiones(const TTodasLasPropiedades& propiedades, TElementoTreeGrid& elemento) {
-    const TPropiedad* parametros =
-        propiedades.DaPropiedad(Otros, QString::fromUtf16(PropiedadesElemento::ParametrosMedicion));
+    const TPropiedad* parametros = propiedades.DaPropiedad(Otros, PropiedadesElemento::ParametrosMedicion);
     if (!parametros) {
         return;
     }
@@ -62,16 +60,13 @@ TElementoTreeGrid DaElemento(const TTodasLasPropiedades& propiedades) {
     TElementoTreeGrid elemento;
     LeeCapitulo(propiedades, elemento);
     elemento.Nivel = QStringLiteral("Sin nivel");
-    LeeTexto(propiedades, QStringLiteral("Constraints"), u"Level", elemento.Nivel);
+    LeeTexto(propiedades, QStringLiteral("Constraints"), QStringLiteral("Level"), elemento.Nivel);
     LeeTexto(propiedades, Otros, PropiedadesElemento::Descripcion, elemento.Descripcion);
     LeeTexto(propiedades, Otros, PropiedadesElemento::Unidades, elemento.Unidades);
-    if (const TPropiedad* partida =
-            propiedades.DaPropiedad(Otros, QString::fromUtf16(PropiedadesElemento::Partida))) {
-        elemento.NumeroPartida = static_cast<float>(DaReal(partida->Texto));
-    }
-    LeeValor(propiedades, Otros, QString::fromUtf16(PropiedadesElemento::Coste), elemento.Coste);
+    LeeValor(propiedades, Otros, PropiedadesElemento::Partida, elemento.NumeroPartida);
+    LeeValor(propiedades, Otros, PropiedadesElemento::Coste, elemento.Coste);
     LeeTexto(propiedades, Otros, PropiedadesElemento::CodigoIntercambio, elemento.CodigoIntercambio);
-    LeeTexto(propiedades, QString(), u"GUID", elemento.GUID);
+    LeeTexto(propiedades, QString(), QStringLiteral("GUID"), elemento.GUID);
     LeeDimensiones(propiedades, elemento);
     return elemento;
 }

@@ -4,13 +4,13 @@
 
 // The properties of the set "Other" in which a model carries an element's place in the budget.
 namespace PropiedadesElemento {
-inline constexpr char16_t Capitulo[] = u"Capitulo"; // "03-Estructura": number and title
-inline constexpr char16_t Partida[] = u"Partida";   // the work-unit number
-inline constexpr char16_t Descripcion[] = u"Descripcion";
-inline constexpr char16_t Unidades[] = u"Unidades";
-inline constexpr char16_t Coste[] = u"Coste";
-inline constexpr char16_t CodigoIntercambio[] = u"CodigoIntercambio";
-inline constexpr char16_t ParametrosMedicion[] = u"ParametrosMedicion"; // "Length-Width-Height"
+inline const QString Capitulo = QStringLiteral("Capitulo"); // "03-Estructura": number and title
+inline const QString Partida = QStringLiteral("Partida");   // the work-unit number
+inline const QString Descripcion = QStringLiteral("Descripcion");
+inline const QString Unidades = QStringLiteral("Unidades");
+inline const QString Coste = QStringLiteral("Coste");
+inline const QString CodigoIntercambio = QStringLiteral("CodigoIntercambio");
+inline const QString ParametrosMedicion = QStringLiteral("ParametrosMedicion"); // "Length-Width-Height"
 } // namespace PropiedadesElemento
 
 // Replaces the list's content by one element for each object of the model tree that the viewer

@@ -19,7 +19,7 @@ viewer::PluginHandle const kPlugin = reinterpret_cast<viewer::PluginHandle>(0x21
 // 1 IfcProject
 // └ 2 IfcBuildingStorey
 //   ├ 10 IfcWall   "IfcWall:Basic Wall:12345"  03-Estructura, 1,5; its cost and height are texts
-//   ├ 11 IfcSlab   "Slab:Floor"                02 - Cubierta, 3; a number cost; no level
+//   ├ 11 IfcSlab   "Slab:Floor"                02 - Cubierta, 3; numbers for work unit and cost; no level
 //   ├ 12 IfcColumn "Pilar"                      03-Estructura, 1.5; names in other letter case
 //   └ 13 IfcSpace  not an element, with the same properties as 10
 testviewer::Model& CreaModeloElementos() {
@@ -50,7 +50,7 @@ testviewer::Model& CreaModeloElementos() {
         .element()
         .addPropertySet(u"Other")
         .text(u"Capitulo", u"02 - Cubierta")
-        .text(u"Partida", u"3")
+        .number(u"Partida", 3)
         .number(u"Coste", 7.25)
         .text(u"ParametrosMedicion", u"Width-Depth");
     modelo.object(11).addPropertySet(u"Dimensions").number(u"Width", 6);
