@@ -45,7 +45,7 @@ public:
     void LeeTextos(const QStringList& lineas);
     void LeeUnidadesMedicion(const QStringList& lineas, QStringList& errores);
 
-    // Edits of the whole budget. Nodes without a concept are passed over.
+    // Edits of the whole budget. Those that read the nodes' concepts pass over a node without one.
 
     // Frees the measurement lines of every node.
     void BorraTodasLasMediciones();
