@@ -14,6 +14,14 @@ struct FileDialogRequest {
     QString initialPath;
 };
 
+// What the user chose in a save dialog.
+struct SaveFileChoice {
+    QString fileName; // the empty text when the user cancels
+    // The chosen filter's place among the request's filters, counted from 1; 0 when the user
+    // cancels.
+    int filterIndex = 0;
+};
+
 // Every dialog, beep and "open with the default application" of the system goes through the
 // installed service. The real one shows Qt dialogs; tests install a RecordingMessageService so
 // no modal dialog ever runs in a test.
@@ -26,8 +34,10 @@ public:
     // A question with "yes" and "no"; true for yes.
     virtual bool askYesNo(const QString& text) = 0;
     virtual void beep() = 0;
+    // A save dialog that opens on the request's first filter.
+    virtual SaveFileChoice askSaveFile(const FileDialogRequest& request) = 0;
     // The chosen file's full name, or the empty text when the user cancels.
-    virtual QString askSaveFileName(const FileDialogRequest& request) = 0;
+    QString askSaveFileName(const FileDialogRequest& request) { return askSaveFile(request).fileName; }
     virtual QString askOpenFileName(const FileDialogRequest& request) = 0;
     // False when no application could be started for the file.
     virtual bool openWithDefaultApplication(const QString& path) = 0;

@@ -11,7 +11,7 @@ public:
     void showMessage(const QString& text) override;
     bool askYesNo(const QString& text) override;
     void beep() override;
-    QString askSaveFileName(const FileDialogRequest& request) override;
+    SaveFileChoice askSaveFile(const FileDialogRequest& request) override;
     QString askOpenFileName(const FileDialogRequest& request) override;
     bool openWithDefaultApplication(const QString& path) override;
 };

@@ -21,9 +21,9 @@ void RecordingMessageService::beep() {
     ++beeps;
 }
 
-QString RecordingMessageService::askSaveFileName(const FileDialogRequest& request) {
+SaveFileChoice RecordingMessageService::askSaveFile(const FileDialogRequest& request) {
     saveRequests.append(request);
-    return saveFileAnswer;
+    return SaveFileChoice{saveFileAnswer, saveFileAnswer.isEmpty() ? 0 : saveFilterAnswer};
 }
 
 QString RecordingMessageService::askOpenFileName(const FileDialogRequest& request) {

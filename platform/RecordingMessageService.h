@@ -18,7 +18,7 @@ public:
     void showMessage(const QString& text) override;
     bool askYesNo(const QString& text) override;
     void beep() override;
-    QString askSaveFileName(const FileDialogRequest& request) override;
+    SaveFileChoice askSaveFile(const FileDialogRequest& request) override;
     QString askOpenFileName(const FileDialogRequest& request) override;
     bool openWithDefaultApplication(const QString& path) override;
 
@@ -33,6 +33,7 @@ public:
     // The answers given.
     bool yesNoAnswer = true;
     QString saveFileAnswer;
+    int saveFilterAnswer = 1; // the chosen filter, when saveFileAnswer is not empty
     QString openFileAnswer;
     bool openResult = true;
 
