@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include "workbook/container/ContainerEntry.h"
 
 namespace workbook {
 
-// One stream of a compound file, under its path of storages in UTF-8 ("VBA/dir").
-struct CompoundStream {
-    QByteArray path;
-    QByteArray data;
-};
-
-// The streams as a compound file, their storages made as their paths name them. Empty when
-// libgsf fails to write it.
-QByteArray compoundFile(const QList<CompoundStream>& streams);
+// The streams as a compound file. Empty when libgsf fails to write it.
+QByteArray compoundFile(const QList<ContainerEntry>& streams);
 
 } // namespace workbook

@@ -17,7 +17,7 @@ const QByteArray kVersionIndependentHeader("\xCC\x61\xFF\xFF\x00\x00\x00", 7);
 } // namespace
 
 QByteArray macroProjectFile(const MacroProject& project) {
-    QList<CompoundStream> streams{
+    QList<ContainerEntry> streams{
         {"PROJECT", projectText(project)},
         {"PROJECTwm", projectNameMap(project)},
         {"VBA/_VBA_PROJECT", kVersionIndependentHeader},
