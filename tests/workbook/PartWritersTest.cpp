@@ -91,10 +91,12 @@ TEST(DrawingPart, APictureAnchoredAbsoluteAtItsCellAndItsOwnSize) {
         QByteArray(R"(<a:xfrm><a:off x="1219200" y="190500"/><a:ext cx="1143000" cy="476250"/></a:xfrm>)"));
 }
 
+// The caption's control character cannot stand in XML and is dropped.
 TEST(VmlDrawingPart, AButtonWithItsNameCaptionMacroAndPixelAnchor) {
     Sheet sheet = readFixture(R"(<sheetFormatPr defaultRowHeight="15"/><sheetData/>)");
-    sheet.buttons.append({CellAnchor{1, 1, 13, 32}, CellAnchor{2, 2, 171, 621}, QStringLiteral("Volver"),
-                          QStringLiteral("Button 3"), QStringLiteral("Volver")});
+    sheet.buttons.append({CellAnchor{1, 1, 13, 32}, CellAnchor{2, 2, 171, 621},
+                          QStringLiteral("Vol\u0001ver"), QStringLiteral("Button 3"),
+                          QStringLiteral("Volver")});
     const QByteArray vml = vmlDrawingBytes(sheet, 2);
     EXPECT_TRUE(vml.contains(R"(<o:idmap v:ext="edit" data="2"/>)"));
     EXPECT_TRUE(vml.contains(

@@ -42,7 +42,7 @@ QByteArray SharedStringsWriter::bytes() const {
         pugi::xml_node t = root.append_child("si").append_child("t");
         if (stored != stored.trimmed() || stored.contains(QLatin1Char('\n')))
             t.append_attribute("xml:space") = "preserve";
-        t.text().set(stored.toUtf8().constData());
+        setText(t, stored);
     }
     return partBytes(document);
 }

@@ -61,17 +61,17 @@ void writeCaption(pugi::xml_node shape, const QString& caption) {
     font.append_attribute("face") = "Calibri";
     font.append_attribute("size") = "220";
     font.append_attribute("color") = "#000000";
-    font.text().set(caption.toUtf8().constData());
+    setText(font, caption);
 }
 
 void writeClientData(pugi::xml_node shape, const QString& anchor, const QString& macro) {
     pugi::xml_node data = shape.append_child("x:ClientData");
     data.append_attribute("ObjectType") = "Button";
-    data.append_child("x:Anchor").text().set(anchor.toUtf8().constData());
+    setText(data.append_child("x:Anchor"), anchor);
     data.append_child("x:PrintObject").text() = "False";
     data.append_child("x:AutoFill").text() = "False";
     // The application binds a button to a macro of the workbook itself as [0]!name.
-    data.append_child("x:FmlaMacro").text().set((QStringLiteral("[0]!") + macro).toUtf8().constData());
+    setText(data.append_child("x:FmlaMacro"), QStringLiteral("[0]!") + macro);
     data.append_child("x:TextHAlign").text() = "Center";
     data.append_child("x:TextVAlign").text() = "Center";
 }

@@ -153,7 +153,7 @@ Error Workbook::addButton(const CellAnchor& from, const CellAnchor& to, const QS
 }
 
 void Workbook::addHyperlink(const CellRange& range, const QString& location, const QString& description) {
-    sheet().hyperlinks.append({range, {{"location", location.toUtf8()}, {"display", description.toUtf8()}}});
+    sheet().hyperlinks.append({range, {{"location", xmlText(location)}, {"display", xmlText(description)}}});
 }
 
 void Workbook::deleteColumns(int first, int last) {

@@ -43,12 +43,25 @@ void removeChildren(pugi::xml_node parent, const char* name) {
         parent.remove_child(child);
 }
 
+QByteArray xmlText(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar character : text)
+        if (character.unicode() >= 0x20 || character == u'\t' || character == u'\n' || character == u'\r')
+            kept += character;
+    return kept.toUtf8();
+}
+
 QString text(const pugi::xml_attribute& attribute) {
     return QString::fromUtf8(attribute.value());
 }
 
 void setText(pugi::xml_attribute attribute, const QString& text) {
-    attribute.set_value(text.toUtf8().constData());
+    attribute.set_value(xmlText(text).constData());
+}
+
+void setText(pugi::xml_node element, const QString& text) {
+    element.text().set(xmlText(text).constData());
 }
 
 Attributes attributesExcept(const pugi::xml_node& element, ChildOrder skipped) {

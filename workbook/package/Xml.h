@@ -26,8 +26,13 @@ pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name, ChildOrder
 // Removes every child of that name.
 void removeChildren(pugi::xml_node parent, const char* name);
 
+// A text as XML can hold it: control characters other than tab, line feed and carriage return
+// are dropped; the serializer escapes the rest.
+QByteArray xmlText(const QString& text);
+
 QString text(const pugi::xml_attribute& attribute);
 void setText(pugi::xml_attribute attribute, const QString& text);
+void setText(pugi::xml_node element, const QString& text);
 
 Attributes attributesExcept(const pugi::xml_node& element, ChildOrder skipped);
 void appendAttributes(pugi::xml_node element, const Attributes& attributes);
