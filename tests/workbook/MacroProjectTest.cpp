@@ -6,7 +6,6 @@
 #include "workbook/vba/ProjectStream.h"
 #include "workbook/vba/Protection.h"
 
-#include <QtEndian>
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -46,11 +45,17 @@ struct Record {
 // Splits the records by their size fields, except the version record, whose size says 4 while
 // 6 bytes follow.
 QList<Record> records(const QByteArray& stream) {
+    const auto little = [&stream](qsizetype at, int size) {
+        quint32 value = 0;
+        for (int byte = size - 1; byte >= 0; --byte)
+            value = value << 8 | quint8(stream[at + byte]);
+        return value;
+    };
     QList<Record> out;
     qsizetype at = 0;
     while (at + 6 <= stream.size()) {
-        const quint16 id = qFromLittleEndian<quint16>(stream.constData() + at);
-        const qsizetype size = id == 0x0009 ? 6 : qFromLittleEndian<quint32>(stream.constData() + at + 2);
+        const auto id = static_cast<quint16>(little(at, 2));
+        const qsizetype size = id == 0x0009 ? 6 : little(at + 2, 4);
         out.append({id, stream.mid(at + 6, size)});
         at += 6 + size;
     }
