@@ -11,10 +11,10 @@ namespace {
 constexpr int kHyperlinkBuiltinId = 8;
 constexpr int kLinkThemeColour = 10;
 
-const ChildOrder kStyleSheetOrder{"numFmts",    "fonts", "fills",       "borders", "cellStyleXfs", "cellXfs",
-                                  "cellStyles", "dxfs",  "tableStyles", "colors",  "extLst"};
-const ChildOrder kFontOrder{"b",         "i",  "strike", "condense", "extend", "outline", "shadow", "u",
-                            "vertAlign", "sz", "color",  "name",     "family", "charset", "scheme"};
+const NameList kStyleSheetOrder{"numFmts",    "fonts", "fills",       "borders", "cellStyleXfs", "cellXfs",
+                                "cellStyles", "dxfs",  "tableStyles", "colors",  "extLst"};
+const NameList kFontOrder{"b",         "i",  "strike", "condense", "extend", "outline", "shadow", "u",
+                          "vertAlign", "sz", "color",  "name",     "family", "charset", "scheme"};
 
 QByteArray elementText(const pugi::xml_node& element) {
     std::ostringstream out;

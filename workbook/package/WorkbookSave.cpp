@@ -14,16 +14,16 @@ namespace {
 
 constexpr char kContentTypesPart[] = "[Content_Types].xml";
 
-const ChildOrder kWorkbookOrder{"fileVersion",    "fileSharing",
-                                "workbookPr",     "workbookProtection",
-                                "bookViews",      "sheets",
-                                "functionGroups", "externalReferences",
-                                "definedNames",   "calcPr",
-                                "oleSize",        "customWorkbookViews",
-                                "pivotCaches",    "smartTagPr",
-                                "smartTagTypes",  "webPublishing",
-                                "fileRecoveryPr", "webPublishObjects",
-                                "extLst"};
+const NameList kWorkbookOrder{"fileVersion",    "fileSharing",
+                              "workbookPr",     "workbookProtection",
+                              "bookViews",      "sheets",
+                              "functionGroups", "externalReferences",
+                              "definedNames",   "calcPr",
+                              "oleSize",        "customWorkbookViews",
+                              "pivotCaches",    "smartTagPr",
+                              "smartTagTypes",  "webPublishing",
+                              "fileRecoveryPr", "webPublishObjects",
+                              "extLst"};
 
 // The package being put together: the parts as read, each replaced or joined by what is written.
 class PackageParts final {

@@ -7,7 +7,7 @@ namespace workbook {
 
 namespace {
 
-qsizetype position(ChildOrder order, std::string_view name) {
+qsizetype position(NameList order, std::string_view name) {
     const auto found = std::find(order.begin(), order.end(), name);
     return found == order.end() ? -1 : found - order.begin();
 }
@@ -30,7 +30,7 @@ QByteArray partBytes(const pugi::xml_document& document) {
     return QByteArray::fromStdString(bytes);
 }
 
-pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name, ChildOrder order) {
+pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name, NameList order) {
     const qsizetype rank = position(order, name);
     for (pugi::xml_node child : parent.children())
         if (const qsizetype childRank = position(order, child.name()); childRank > rank)
@@ -64,7 +64,7 @@ void setText(pugi::xml_node element, const QString& text) {
     element.text().set(xmlText(text).constData());
 }
 
-Attributes attributesExcept(const pugi::xml_node& element, ChildOrder skipped) {
+Attributes attributesExcept(const pugi::xml_node& element, NameList skipped) {
     Attributes kept;
     for (const pugi::xml_attribute& attribute : element.attributes())
         if (position(skipped, attribute.name()) < 0)

@@ -18,11 +18,11 @@ bool parsePart(const QByteArray& bytes, pugi::xml_document& document);
 // The part's bytes as written, without indentation; a declaration is added when it has none.
 QByteArray partBytes(const pugi::xml_document& document);
 
-// The order in which a parent's children must stand.
-using ChildOrder = std::initializer_list<std::string_view>;
+// Element or attribute names; for children, in the order in which they must stand.
+using NameList = std::initializer_list<std::string_view>;
 // A new child named `name`, put before the first child that the order places after it; children
 // the order does not know are passed over.
-pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name, ChildOrder order);
+pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name, NameList order);
 // Removes every child of that name.
 void removeChildren(pugi::xml_node parent, const char* name);
 
@@ -34,7 +34,7 @@ QString text(const pugi::xml_attribute& attribute);
 void setText(pugi::xml_attribute attribute, const QString& text);
 void setText(pugi::xml_node element, const QString& text);
 
-Attributes attributesExcept(const pugi::xml_node& element, ChildOrder skipped);
+Attributes attributesExcept(const pugi::xml_node& element, NameList skipped);
 void appendAttributes(pugi::xml_node element, const Attributes& attributes);
 
 } // namespace workbook
