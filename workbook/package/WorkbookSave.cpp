@@ -1,3 +1,4 @@
+#include "platform/FileReplace.h"
 #include "workbook/container/ZipFile.h"
 #include "workbook/package/ContentTypes.h"
 #include "workbook/package/DrawingPart.h"
@@ -5,8 +6,6 @@
 #include "workbook/package/SheetWriter.h"
 #include "workbook/package/VmlDrawingPart.h"
 #include "workbook/package/Workbook.h"
-
-#include <QSaveFile>
 
 namespace workbook {
 
@@ -152,10 +151,9 @@ Error Workbook::save(const QString& fileName) const {
     const QByteArray package = packageBytes();
     if (package.isEmpty())
         return Error::PackageNotWritten;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(package) != package.size() || !file.commit())
-        return Error::FileNotWritable;
-    return Error::None;
+    return platform::replaceFile(fileName, package) == platform::FileWriteError::None
+               ? Error::None
+               : Error::FileNotWritable;
 }
 
 } // namespace workbook
