@@ -1,11 +1,11 @@
 #include "platform/Resource.h"
+#include "tests/support/ExternalPrograms.h"
 #include "workbook/package/Workbook.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,19 +77,6 @@ QByteArray reportLikeWorkbook() {
     return book.packageBytes();
 }
 
-QString runProcess(const QString& program, const QStringList& arguments, int timeoutMs) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return QStringLiteral("timed out: ") + QString::fromLocal8Bit(process.readAll());
-    }
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? QString() : output;
-}
-
 class ReportWorkbook : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,10 +96,9 @@ protected:
 };
 
 TEST_F(ReportWorkbook, ReadsBackWithOpenpyxlAsWritten) {
-    const QString script = QStringLiteral(MENSURIX_WORKBOOK_TESTS "/workbook_test.py");
-    const QString failure = runProcess(
-        QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("-B"), script, path(), folder.filePath(QStringLiteral("plantilla.xlsm"))}, 120000);
+    const QString failure =
+        test_support::runPython({QStringLiteral(MENSURIX_WORKBOOK_TESTS "/workbook_test.py"), path(),
+                                 folder.filePath(QStringLiteral("plantilla.xlsm"))});
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }
 
@@ -120,17 +106,12 @@ TEST_F(ReportWorkbook, ReadsBackWithOpenpyxlAsWritten) {
 // keeps the macro module and the button bound to Volver.
 TEST_F(ReportWorkbook, LibreOfficeConvertsItKeepingTheMacroAndTheButton) {
     const QString converted = folder.filePath(QStringLiteral("informe.ods"));
-    const QString failure = runProcess(
-        QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=file://") + folder.filePath(QStringLiteral("profile")),
-         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("ods"),
-         QStringLiteral("--outdir"), folder.path(), path()},
-        180000);
+    const QString failure =
+        test_support::convertWithLibreOffice({path()}, QStringLiteral("ods"), folder.path());
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     ASSERT_TRUE(QFile::exists(converted));
-    const QString check = runProcess(
-        QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("-B"), QStringLiteral(MENSURIX_WORKBOOK_TESTS "/ods_test.py"), converted}, 60000);
+    const QString check = test_support::runPython(
+        {QStringLiteral(MENSURIX_WORKBOOK_TESTS "/ods_test.py"), converted, QStringLiteral("Hoja2")});
     EXPECT_TRUE(check.isEmpty()) << check.toStdString();
 }
 

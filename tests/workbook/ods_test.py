@@ -1,7 +1,7 @@
-"""The workbook as LibreOffice converted it to OpenDocument: the macro module and the button bound
-to it survived.
+"""The workbook as LibreOffice converted it to OpenDocument: the macro module and the photo sheets'
+buttons bound to it survived.
 
-usage: python3 ods_test.py WORKBOOK.ods"""
+usage: python3 ods_test.py WORKBOOK.ods PHOTO_SHEET..."""
 
 import sys
 import unittest
@@ -9,6 +9,7 @@ import xml.etree.ElementTree as ElementTree
 import zipfile
 
 CONVERTED = sys.argv.pop(1)
+PHOTO_SHEETS, sys.argv[1:] = sys.argv[1:], []
 FORM = "{urn:oasis:names:tc:opendocument:xmlns:form:1.0}"
 SCRIPT = "{urn:oasis:names:tc:opendocument:xmlns:script:1.0}"
 XLINK = "{http://www.w3.org/1999/xlink}"
@@ -25,18 +26,20 @@ class Converted(unittest.TestCase):
 
     def test_sheets(self):
         self.assertEqual([table.get(TABLE + "name") for table in self.content.iter(TABLE + "table")],
-                         ["Principal", "Hoja2"])
+                         ["Principal"] + PHOTO_SHEETS)
 
     def test_module_is_basic_library_content(self):
         self.assertIn("Sub Volver()", self.module)
         self.assertIn('Sheets(&quot;Principal&quot;).Select', self.module)
 
-    def test_button_is_bound_to_volver(self):
+    def test_buttons_are_bound_to_volver(self):
         buttons = list(self.content.iter(FORM + "button"))
         self.assertEqual([(button.get(FORM + "name"), button.get(FORM + "label")) for button in buttons],
-                         [("Button 2", "Volver")])
-        listeners = [listener.get(XLINK + "href") for listener in buttons[0].iter(SCRIPT + "event-listener")]
-        self.assertEqual(listeners, ["vnd.sun.star.script:VBAProject.Module1.Volver?language=Basic&location=document"])
+                         [("Button " + sheet[len("Hoja"):], "Volver") for sheet in PHOTO_SHEETS])
+        for button in buttons:
+            listeners = [listener.get(XLINK + "href") for listener in button.iter(SCRIPT + "event-listener")]
+            self.assertEqual(listeners,
+                             ["vnd.sun.star.script:VBAProject.Module1.Volver?language=Basic&location=document"])
 
 
 if __name__ == "__main__":
