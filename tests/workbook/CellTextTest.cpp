@@ -1,6 +1,7 @@
 #include "workbook/package/CellText.h"
 
 #include "workbook/package/CellReference.h"
+#include "workbook/package/Xml.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ TEST(CellText, ControlCharactersAndEscapesInBothDirections) {
         {u"tab\tand\nline", u"tab\tand\nline"},
         {u"cr\r\nlf", u"cr_x000D_\nlf"},
         {u"bell\u0007 esc\u001B del\u007F", u"bell esc del\u007F"},
+        {u"non\uFFFEchar\uFFFFacters \uFFFD", u"noncharacters \uFFFD"},
         {u"_x0041_ as typed", u"_x005F_x0041_ as typed"},
         {u"_x41_ and _xZZZZ_ are no escapes", u"_x41_ and _xZZZZ_ are no escapes"},
         {u"\u00F1 \u20AC", u"\u00F1 \u20AC"},
@@ -30,6 +32,12 @@ TEST(CellText, ControlCharactersAndEscapesInBothDirections) {
     EXPECT_EQ(encodeCellText(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), QStringLiteral("ab"));
     EXPECT_EQ(decodeCellText(QStringLiteral("cr_x000D_\nlf _x005F_x0041_ _x00f1_")),
               QStringLiteral("cr\r\nlf _x0041_ ") + QChar(0xF1));
+}
+
+// Names, captions and link texts, which go into attributes and elements as they are.
+TEST(CellText, OtherTextsDropWhatXmlCannotHold) {
+    EXPECT_EQ(xmlText(QString::fromUtf16(u"a\u0001b\uFFFEc\uFFFF\t\r\n<&>\u00F1")),
+              QByteArray("abc\t\r\n<&>\xC3\xB1"));
 }
 
 TEST(CellText, NumbersAreTheShortestTextThatReadsBack) {

@@ -1,5 +1,7 @@
 #include "workbook/package/CellText.h"
 
+#include "workbook/package/Xml.h"
+
 #include <QLocale>
 
 namespace workbook {
@@ -31,7 +33,7 @@ QString encodeCellText(const QString& text) {
             out += QStringLiteral("_x000D_");
         else if (isEscapeAt(text, at))
             out += QStringLiteral("_x005F_");
-        else if (character.unicode() >= 0x20 || character == u'\t' || character == u'\n')
+        else if (isXmlCharacter(character))
             out += character;
     }
     return out;

@@ -43,11 +43,17 @@ void removeChildren(pugi::xml_node parent, const char* name) {
         parent.remove_child(child);
 }
 
+bool isXmlCharacter(QChar character) {
+    if (character == u'\t' || character == u'\n' || character == u'\r')
+        return true;
+    return character.unicode() >= 0x20 && character.unicode() != 0xFFFE && character.unicode() != 0xFFFF;
+}
+
 QByteArray xmlText(const QString& text) {
     QString kept;
     kept.reserve(text.size());
     for (const QChar character : text)
-        if (character.unicode() >= 0x20 || character == u'\t' || character == u'\n' || character == u'\r')
+        if (isXmlCharacter(character))
             kept += character;
     return kept.toUtf8();
 }

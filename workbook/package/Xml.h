@@ -26,8 +26,11 @@ pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name, NameList o
 // Removes every child of that name.
 void removeChildren(pugi::xml_node parent, const char* name);
 
-// A text as XML can hold it: control characters other than tab, line feed and carriage return
-// are dropped; the serializer escapes the rest.
+// Whether XML can hold the character: not a control character other than tab, line feed and
+// carriage return, nor one of the two non-characters U+FFFE and U+FFFF.
+bool isXmlCharacter(QChar character);
+// A text as XML can hold it: the characters it cannot are dropped; the serializer escapes the
+// rest.
 QByteArray xmlText(const QString& text);
 
 QString text(const pugi::xml_attribute& attribute);
