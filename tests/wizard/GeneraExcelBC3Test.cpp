@@ -61,7 +61,7 @@ QImage Foto(int ancho, int alto) {
 
 // Seven relations in an order that puts every kind of row between photo rows:
 //   row 3  E01, matched, approved, photo 40 x 30 (Hoja2); a summary with characters XML must
-//          escape, a tab, a line break and a bell
+//          escape, a tab, a line break, a bell and a non-character
 //          E02 annulled, with a photo: no row, no sheet
 //   row 4  E03, budget only, a density that is not a number: no density, no weight
 //   row 5  E09, model only, a bitmap photo with no pixels
@@ -72,7 +72,7 @@ std::unique_ptr<TEstructuraCompletaCasaCapitulo> DocumentoCompleto() {
     auto completo = std::make_unique<TEstructuraCompletaCasaCapitulo>();
     TEstructuraCompletaCasaCapitulo& documento = *completo;
     TCasaCapitulo& e01 = Anade(documento, QStringLiteral("01|01.01|E01"), QStringLiteral("01|01.01|E01"));
-    e01.ResumenBC3 = QStringLiteral("Hormigón <HA-25> & \"armado\"\tcon\r\nsalto\a");
+    e01.ResumenBC3 = QStringLiteral("Hormigón <HA-25> & \"armado\"\tcon\r\nsalto\a\uFFFF");
     e01.Unidades = QStringLiteral("m3");
     e01.MedicionBC3 = 0.1f;
     e01.MedicionIFC = 12.3f;
@@ -108,16 +108,19 @@ std::unique_ptr<TEstructuraCompletaCasaCapitulo> DocumentoCompleto() {
 }
 
 // Reports written into a folder of the suite's own, beside the template they are compared with.
+// Nothing here asserts outside a test, where a failure would pass for a skipped test.
 class Informe : public ::testing::Test {
 protected:
-    static QString Ruta(const QString& nombre) { return carpeta->filePath(nombre); }
-    static void SetUpTestSuite() {
-        carpeta = new QTemporaryDir;
-        ASSERT_TRUE(TGeneraExcelBC3::ExtraePlantilla(QStringLiteral("PLANTILLA_EXCEL"),
-                                                     Ruta(QStringLiteral("plantilla.xlsm"))));
-    }
+    static void SetUpTestSuite() { carpeta = new QTemporaryDir; }
     static void TearDownTestSuite() { delete carpeta; }
+    void SetUp() override {
+        if (!QFile::exists(Plantilla())) {
+            ASSERT_TRUE(TGeneraExcelBC3::ExtraePlantilla(QStringLiteral("PLANTILLA_EXCEL"), Plantilla()));
+        }
+    }
 
+    static QString Ruta(const QString& nombre) { return carpeta->filePath(nombre); }
+    static QString Plantilla() { return Ruta(QStringLiteral("plantilla.xlsm")); }
     // Writes the report of the document, which shows nothing, and reads it back together with the
     // template.
     static QJsonArray EscribeYLee(const TEstructuraCompletaCasaCapitulo& documento, const QString& titulo,
@@ -126,7 +129,7 @@ protected:
         const platform::RecordingMessageService registro;
         EXPECT_TRUE(TGeneraExcelBC3().Genera(fichero, titulo, documento));
         EXPECT_EQ(registro.messagesShown, QStringList());
-        return LeeLibros({fichero, Ruta(QStringLiteral("plantilla.xlsm"))});
+        return LeeLibros({fichero, Plantilla()});
     }
 
     static QTemporaryDir* carpeta;
@@ -137,13 +140,16 @@ QTemporaryDir* Informe::carpeta = nullptr;
 // The report of DocumentoCompleto, written and read once for the tests that look at it.
 class InformeCompleto : public Informe {
 protected:
-    static void SetUpTestSuite() {
-        Informe::SetUpTestSuite();
-        const QJsonArray leidos = EscribeYLee(*DocumentoCompleto(), Titulo, QStringLiteral("completo.xlsm"));
-        ASSERT_EQ(leidos.size(), 2);
-        libro = leidos[0].toObject();
-        plantilla = leidos[1].toObject();
-        principal = libro[u"sheet"][u"Principal"].toObject();
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Informe::SetUp());
+        if (libro.isEmpty()) {
+            const QJsonArray leidos =
+                EscribeYLee(*DocumentoCompleto(), Titulo, QStringLiteral("completo.xlsm"));
+            ASSERT_EQ(leidos.size(), 2);
+            libro = leidos[0].toObject();
+            plantilla = leidos[1].toObject();
+            principal = libro[u"sheet"][u"Principal"].toObject();
+        }
     }
     static QJsonObject Celda(const QString& nombre) { return principal[u"cells"][nombre].toObject(); }
 
