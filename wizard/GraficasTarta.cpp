@@ -153,8 +153,9 @@ TDiagramaTarta GeneraMatcheados_vs_TotalIFC(std::int32_t total,
         if (clase == TClaseRelacion::Casada)
             Acumula(suma, casa.EntidadesIFC);
     });
+    // Capped at the model's count, so that a model of no elements has none matched.
     const float elementos = static_cast<float>(std::max(total, 0));
-    const float porcentaje = elementos == 0 ? 0 : DaPorcentaje(std::clamp(suma, 0.0F, elementos), elementos);
+    const float porcentaje = DaPorcentaje(std::clamp(suma, 0.0F, elementos), elementos);
     return DaParteYResto(QStringLiteral("Número de elementos con código “matcheado” vs número total del ifc"),
                          AjustesDiagrama, porcentaje, 1, QStringLiteral("Elementos 'matcheados'"),
                          QStringLiteral("Elementos no 'matcheados'"));
