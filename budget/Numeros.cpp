@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -28,8 +29,8 @@ int CopiaDigitos(QStringView texto, qsizetype& i, std::string& ascii) {
 }
 
 // A number: blanks around it, an optional sign, digits with at most one decimal separator (one
-// digit at least), an optional exponent. 0 for any other text.
-double LeeNumero(QStringView texto, QChar separadorDecimal) {
+// digit at least), an optional exponent. None for any other text.
+std::optional<double> LeeNumero(QStringView texto, QChar separadorDecimal) {
     qsizetype i = 0;
     qsizetype fin = texto.size();
     while (i < fin && texto[i] == u' ')
@@ -47,24 +48,26 @@ double LeeNumero(QStringView texto, QChar separadorDecimal) {
         digitos += CopiaDigitos(texto, i, ascii);
     }
     if (digitos == 0)
-        return 0;
+        return std::nullopt;
     if (i < fin && (texto[i] == u'E' || texto[i] == u'e')) {
         ascii += 'e';
         if (++i < fin && (texto[i] == u'+' || texto[i] == u'-'))
             ascii += static_cast<char>(texto[i++].unicode());
         if (CopiaDigitos(texto, i, ascii) == 0)
-            return 0;
+            return std::nullopt;
     }
     if (i != fin)
-        return 0;
+        return std::nullopt;
     double valor = 0;
     const auto leido = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valor);
-    return leido.ec == std::errc() ? valor : 0;
+    if (leido.ec != std::errc())
+        return std::nullopt;
+    return valor;
 }
 
 // Without "\"; "." and "," both the decimal separator, but when both occur, the one that is
 // not is dropped as a thousands separator.
-double LeeConSeparador(QStringView texto, QChar separador) {
+std::optional<double> LeeConSeparador(QStringView texto, QChar separador) {
     const bool ambos = texto.contains(u'.') && texto.contains(u',');
     QVarLengthArray<QChar, 64> limpio;
     for (QChar c : texto) {
@@ -82,7 +85,7 @@ double LeeConSeparador(QStringView texto, QChar separador) {
 // DaReal with the given decimal separator. One that is neither "," nor "." reads numbers as a
 // "." locale does, so that the work file means the same everywhere; that separator itself, in
 // the texts shown, is a "." too.
-double LeeConDecimal(const QString& texto, const QString& decimal) {
+std::optional<double> LeeConDecimal(const QString& texto, const QString& decimal) {
     if (decimal == u"," || decimal == u".")
         return LeeConSeparador(texto, decimal.front());
     QString comoPunto = texto;
@@ -106,7 +109,7 @@ QString FormaSmartDecimal(const QString& patron, float valor, const platform::Nu
     for (;;) {
         // The difference is taken absolute but the divisor keeps its sign: a negative value
         // always keeps the caller's pattern.
-        const float leido = static_cast<float>(LeeConDecimal(texto, separadores.decimalPoint));
+        const float leido = static_cast<float>(LeeConDecimal(texto, separadores.decimalPoint).value_or(0));
         const float error = std::fabs(leido - valor) / valor;
         if (!(static_cast<double>(error) > 0.005) || patronActual.size() > 5)
             return texto;
@@ -161,6 +164,10 @@ qint32 DaEntero(const QString& texto) {
 }
 
 double DaReal(const QString& texto) {
+    return LeeReal(texto).value_or(0);
+}
+
+std::optional<double> LeeReal(const QString& texto) {
     return LeeConDecimal(texto, platform::numberSeparators().decimalPoint);
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // Display texts follow the separators of QLocale(); the number texts of files are the same in
 // every locale. Digits are always "0" to "9".
@@ -16,6 +17,9 @@ qint32 DaEntero(const QString& texto);
 // locale whose decimal separator is neither reads as a "." locale, its own separator as a ".".
 // Blanks around it, a sign and an exponent are allowed; an empty or bad text gives 0.
 double DaReal(const QString& texto);
+// What DaReal reads, when the whole text is a number; none where DaReal gives 0 for a text that
+// is not one.
+std::optional<double> LeeReal(const QString& texto);
 
 // A parsed number cut towards zero to a whole number; 0 when it is not a number or lies
 // outside the range of the result.

@@ -21,6 +21,8 @@ class QSplitter;
 class QTabWidget;
 class QTimer;
 class QToolBar;
+struct TDiagramaTarta;
+class TGraficaTarta;
 class TImagen;
 class TMedicion;
 namespace platform {
@@ -218,6 +220,48 @@ private:
     // The cell that the pop-up menu and a row drag act on: set by every press on a cell.
     int UltimaColumna = 0;
     int UltimaFila = 0;
+
+    // Pages 4 to 6: charts and the traceability table
+public:
+    QPushButton* IFC_vs_TotalIFCButton;
+    QPushButton* NumerodeunidadesdeobramatcheadasButton;
+    QPushButton* ImporteMatcheado_vs_TotalButton;
+    QPushButton* PorcentajeTrazabilidadButton;
+    // The .xlsm report's button; its handler is not connected yet.
+    QPushButton* InformeExcelcompletoButton;
+    QPushButton* RelacionButton;
+    QCheckBox* TodosCheckBox;
+    // Never shown.
+    QPushButton* NumeroElementosConCodigoMedicionButton;
+    QPushButton* Button1;
+    QPushButton* Button6;
+
+    TGraficaTarta* TMSFNCChart1;
+    QWidget* PanelGraficas;
+    QPushButton* SalvarImagenButton;
+
+    QWidget* PanelRejillaInformes;
+    QPushButton* ExportaExcelBitBtn;
+
+private:
+    void CreaPaginaInformes();
+    void CreaPaginaGraficas();
+    // Turns to page 5 and draws the chart there.
+    void MuestraGrafica(const TDiagramaTarta& diagrama);
+
+    void IFC_vs_TotalIFCButtonClick();
+    void NumerodeunidadesdeobramatcheadasButtonClick();
+    void ImporteMatcheado_vs_TotalButtonClick();
+    void RelacionButtonClick();
+    void NumeroElementosConCodigoMedicionButtonClick();
+    void Button1Click();
+    void Button6Click();
+    void SalvarImagenButtonClick();
+    void PorcentajeTrazabilidadButtonClick();
+    void ExportaExcelBitBtnClick();
+
+    // The picture file last chosen: the next save dialog opens on it.
+    QString NombreImagen;
 };
 
 // Hides the tabs of a page control, leaving its first page active: only the wizard's own

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -29,37 +30,46 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Locales, EnCadaLocale, ::testing::ValuesIn(localesUnderTest),
                          [](const auto& info) { return std::string(info.param); });
 
+// LeeReal says which texts are numbers; DaReal reads the others as 0.
 TEST_P(EnCadaLocale, DaRealLeeAmbosSeparadores) {
+    constexpr std::optional<double> no;
     struct Caso {
         const char* texto;
-        double coma;  // in a "," locale
-        double punto; // in a "." locale
+        std::optional<double> coma;  // in a "," locale
+        std::optional<double> punto; // in a "." locale
     };
     const Caso casos[] = {
         {"12,5", 12.5, 12.5},
         {"12.5", 12.5, 12.5},
         {"1.234,5", 1234.5, 1.2345},
         {"1,234.5", 1.2345, 1234.5},
-        {"1.234.567", 0, 0},
-        {"1,234,567", 0, 0},
+        {"1.234.567", no, no},
+        {"1,234,567", no, no},
         {"12\\5", 125, 125},
         {"-2,5", -2.5, -2.5},
         {"+2.5", 2.5, 2.5},
         {"1.2500E+001", 12.5, 12.5},
         {"5.0000E-001", 0.5, 0.5},
         {"1e3", 1000, 1000},
-        {"", 0, 0},
-        {"abc", 0, 0},
+        {"0", 0, 0},
+        {"-0,000", 0, 0},
+        {"007", 7, 7},
+        {"", no, no},
+        {"abc", no, no},
         {"  7  ", 7, 7},
-        {"7 x", 0, 0},
-        {"1E", 0, 0},
+        {"7 x", no, no},
+        {"1E", no, no},
         {",5", 0.5, 0.5},
-        {"-", 0, 0},
-        {".", 0, 0},
-        {"1e999", 0, 0},
+        {"-", no, no},
+        {".", no, no},
+        {"1e999", no, no},
+        {"INF", no, no},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(DaReal(u8(c.texto)), Coma() ? c.coma : c.punto) << c.texto;
+    for (const Caso& c : casos) {
+        const std::optional<double> esperado = Coma() ? c.coma : c.punto;
+        EXPECT_EQ(LeeReal(u8(c.texto)), esperado) << c.texto;
+        EXPECT_EQ(DaReal(u8(c.texto)), esperado.value_or(0)) << c.texto;
+    }
 }
 
 // A grid reads back the texts it shows, with the locale's own decimal separator.

@@ -1,4 +1,4 @@
-#include "tests/workbook/XlrdReader.h"
+#include "tests/workbook/readers/XlrdReader.h"
 
 #include "tests/support/ExternalPrograms.h"
 

@@ -1,4 +1,4 @@
-#include "tests/workbook/LibreOfficeCsv.h"
+#include "tests/workbook/readers/LibreOfficeCsv.h"
 
 #include "tests/support/ExternalPrograms.h"
 
