@@ -1,18 +1,19 @@
 #include "wizard/GeneraExcelBC3.h"
 
 #include "budget/Mensajes.h"
-#include "platform/CodePage.h"
 #include "platform/FileReplace.h"
+#include "platform/MessageService.h"
 #include "platform/Picture.h"
 #include "platform/Resource.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
+#include "wizard/TextoErrorLibro.h"
 
 #include <QFile>
 
 namespace {
 
 // The main sheet's columns as the template has them; "Anula" is deleted once the rows are in.
-enum ColumnaInforme : int {
+enum ColumnaPlantilla : int {
     ColumnaBC3 = 1,
     ColumnaIFC,
     ColumnaResumen,
@@ -31,7 +32,11 @@ enum ColumnaInforme : int {
 
 constexpr int HojaPrincipal = 1;
 constexpr int PrimeraFilaDatos = 3;
-constexpr qint32 EstiloInformacion = 0x40;
+
+// A file name may hold characters that no 8-bit code page has, so the text goes as it is.
+void Avisa(const QString& texto) {
+    platform::messages().showMessage(texto);
+}
 
 QString NombreHojaFoto(int hoja) {
     return QStringLiteral("Hoja%1").arg(hoja);
@@ -147,13 +152,14 @@ void TGeneraExcelBC3::CopiaFormato(int filaOrigen, int primeraColumna, int ultim
 }
 
 bool TGeneraExcelBC3::Graba(const QString& fichero) {
-    return Comprueba(Libro.save(fichero));
+    const workbook::Error error = Libro.save(fichero);
+    if (error != workbook::Error::None)
+        Avisa(DaTextoErrorLibro(fichero, error));
+    return error == workbook::Error::None;
 }
 
 bool TGeneraExcelBC3::Comprueba(workbook::Error error) {
-    if (error == workbook::Error::None)
-        return true;
-    ApplicationMessageBox(platform::toSystemCodePage(workbook::errorText(error)), QByteArray(),
-                          EstiloInformacion);
-    return false;
+    if (error != workbook::Error::None)
+        Avisa(workbook::errorText(error));
+    return error == workbook::Error::None;
 }

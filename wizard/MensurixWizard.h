@@ -227,7 +227,6 @@ public:
     QPushButton* NumerodeunidadesdeobramatcheadasButton;
     QPushButton* ImporteMatcheado_vs_TotalButton;
     QPushButton* PorcentajeTrazabilidadButton;
-    // The .xlsm report's button; its handler is not connected yet.
     QPushButton* InformeExcelcompletoButton;
     QPushButton* RelacionButton;
     QCheckBox* TodosCheckBox;
@@ -262,6 +261,12 @@ private:
 
     // The picture file last chosen: the next save dialog opens on it.
     QString NombreImagen;
+
+    // The workbook report
+    // Asks for the report's name and writes it there; opens it once it is saved.
+    void InformeExcelcompletoButtonClick();
+    // The report file last chosen: the next save dialog opens on it.
+    QString NombreInforme;
 };
 
 // Hides the tabs of a page control, leaving its first page active: only the wizard's own

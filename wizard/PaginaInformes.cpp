@@ -59,7 +59,7 @@ void TMensurix_Wizard_Formulario::CreaPaginaInformes() {
         {&TMensurix_Wizard_Formulario::InformeExcelcompletoButton,
          QStringLiteral("Informe Excel completo"),
          {528, 201},
-         nullptr},
+         &TMensurix_Wizard_Formulario::InformeExcelcompletoButtonClick},
         {&TMensurix_Wizard_Formulario::RelacionButton,
          QStringLiteral("Relaciones (*)"),
          {600, 396},
@@ -81,8 +81,7 @@ void TMensurix_Wizard_Formulario::CreaPaginaInformes() {
         QPushButton* creado = new QPushButton(boton.texto, TabSheet5);
         creado->setGeometry(QRect(boton.posicion, TamanoBoton));
         AjustaTexto(*creado);
-        if (boton.manejador)
-            connect(creado, &QPushButton::clicked, this, Protegido(this, boton.manejador));
+        connect(creado, &QPushButton::clicked, this, Protegido(this, boton.manejador));
         this->*boton.campo = creado;
     }
     // Kept for the charts they draw, which no user reaches.

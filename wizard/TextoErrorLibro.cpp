@@ -29,8 +29,16 @@ QString DaMotivo(const workbook::SaveResult& resultado) {
     return QString();
 }
 
+QString TextoConMotivo(const QString& fichero, const QString& motivo) {
+    return QStringLiteral("No se pudo grabar el libro :") + fichero + u'\n' + motivo;
+}
+
 } // namespace
 
 QString DaTextoErrorLibro(const QString& fichero, const workbook::SaveResult& resultado) {
-    return QStringLiteral("No se pudo grabar el libro :") + fichero + u'\n' + DaMotivo(resultado);
+    return TextoConMotivo(fichero, DaMotivo(resultado));
+}
+
+QString DaTextoErrorLibro(const QString& fichero, workbook::Error error) {
+    return TextoConMotivo(fichero, workbook::errorText(error));
 }

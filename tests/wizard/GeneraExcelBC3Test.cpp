@@ -4,8 +4,10 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/Resource.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/wizard/DocumentoDePrueba.h"
 #include "tests/wizard/LibroLeido.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
+#include "wizard/TextoErrorLibro.h"
 
 #include <QFile>
 #include <QImage>
@@ -39,14 +41,6 @@ QString Numero(double valor) {
     return TextoValor(QJsonValue(valor));
 }
 
-TCasaCapitulo& Anade(TEstructuraCompletaCasaCapitulo& documento, const QString& bc3,
-                     const QString& ifc = {}) {
-    TCasaCapitulo& casa = *documento.TodosCasaCapitulo.AnadeCasaCapitulo();
-    casa.CasaEstructuraCapitulosBC3 = bc3;
-    casa.CasaEstructuraCapitulosIFC = ifc;
-    return casa;
-}
-
 void PonFoto(TCasaCapitulo& casa, const QImage& imagen, GraphicClass clase = GraphicClass::Bitmap,
              int tipo = TImagen::Bitmap) {
     casa.Imagen.Picture.setGraphic(clase, imagen);
@@ -71,7 +65,7 @@ QImage Foto(int ancho, int alto) {
 std::unique_ptr<TEstructuraCompletaCasaCapitulo> DocumentoCompleto() {
     auto completo = std::make_unique<TEstructuraCompletaCasaCapitulo>();
     TEstructuraCompletaCasaCapitulo& documento = *completo;
-    TCasaCapitulo& e01 = Anade(documento, QStringLiteral("01|01.01|E01"), QStringLiteral("01|01.01|E01"));
+    TCasaCapitulo& e01 = AnadeCasa(documento, "01|01.01|E01", "01|01.01|E01");
     e01.ResumenBC3 = QStringLiteral("Hormigón <HA-25> & \"armado\"\tcon\r\nsalto\a\uFFFF");
     e01.Unidades = QStringLiteral("m3");
     e01.MedicionBC3 = 0.1f;
@@ -83,24 +77,24 @@ std::unique_ptr<TEstructuraCompletaCasaCapitulo> DocumentoCompleto() {
     e01.Aprobado = true;
     PonFoto(e01, Foto(40, 30));
 
-    TCasaCapitulo& e02 = Anade(documento, QStringLiteral("01|01.01|E02"), QStringLiteral("01|01.01|E02"));
+    TCasaCapitulo& e02 = AnadeCasa(documento, "01|01.01|E02", "01|01.01|E02");
     e02.Anulado = true;
     PonFoto(e02, Foto(20, 20));
 
-    TCasaCapitulo& e03 = Anade(documento, QStringLiteral("01|01.01|E03"));
+    TCasaCapitulo& e03 = AnadeCasa(documento, "01|01.01|E03", "");
     e03.Unidades = QStringLiteral("m2");
     e03.MedicionBC3 = 123456.789f;
     e03.MedicionIFC = 7;
     e03.Densidad = std::numeric_limits<float>::quiet_NaN();
 
-    PonFoto(Anade(documento, {}, QStringLiteral("01|01.02|E09")), QImage());
-    PonFoto(Anade(documento, QStringLiteral("01|01.01|E04")), Foto(5, 5), GraphicClass::Png, TImagen::PNG);
+    PonFoto(AnadeCasa(documento, "", "01|01.02|E09"), QImage());
+    PonFoto(AnadeCasa(documento, "01|01.01|E04", ""), Foto(5, 5), GraphicClass::Png, TImagen::PNG);
 
-    TCasaCapitulo& e05 = Anade(documento, QStringLiteral("01|01.01|E05"), QStringLiteral("01|01.01|E05"));
+    TCasaCapitulo& e05 = AnadeCasa(documento, "01|01.01|E05", "01|01.01|E05");
     e05.Aprobado = true;
     PonFoto(e05, Foto(17, 9));
 
-    TCasaCapitulo& e06 = Anade(documento, QStringLiteral("01|01.01|E06"), QStringLiteral("01|01.01|E06"));
+    TCasaCapitulo& e06 = AnadeCasa(documento, "01|01.01|E06", "01|01.01|E06");
     e06.MedicionIFC = std::numeric_limits<float>::infinity();
     e06.Densidad = 2;
     PonFoto(e06, Foto(64, 48));
@@ -287,7 +281,7 @@ TEST_F(InformeCompleto, LibreOfficeConvertsItKeepingTheMacroAndTheButtons) {
 TEST_F(Informe, NoRowsWithoutRelationsOrWhenAllAreAnnulled) {
     TEstructuraCompletaCasaCapitulo anuladas;
     for (const char* codigo : {"E01", "E02"}) {
-        TCasaCapitulo& casa = Anade(anuladas, QString::fromLatin1(codigo));
+        TCasaCapitulo& casa = AnadeCasa(anuladas, codigo, "");
         casa.Anulado = true;
         PonFoto(casa, Foto(8, 8));
     }
@@ -318,9 +312,9 @@ TEST_F(Informe, APictureThatCannotGoInLeavesTheRestOfTheReport) {
     TEstructuraCompletaCasaCapitulo documento;
     QImage enorme(32768, 8193, QImage::Format_Mono);
     enorme.fill(1);
-    PonFoto(Anade(documento, QStringLiteral("01|01|E01")), enorme);
-    PonFoto(Anade(documento, QStringLiteral("01|01|E02")), Foto(10, 10));
-    Anade(documento, QStringLiteral("01|01|E03"));
+    PonFoto(AnadeCasa(documento, "01|01|E01", ""), enorme);
+    PonFoto(AnadeCasa(documento, "01|01|E02", ""), Foto(10, 10));
+    AnadeCasa(documento, "01|01|E03", "");
 
     const QJsonObject libro = EscribeYLee(documento, Titulo, QStringLiteral("fallida.xlsm"))[0].toObject();
     EXPECT_EQ(libro[u"sheets"].toVariant().toStringList(),
@@ -342,7 +336,8 @@ TEST_F(Informe, APictureThatCannotGoInLeavesTheRestOfTheReport) {
 TEST_F(Informe, ASaveThatFailsShowsWhyAndWritesNothing) {
     const QString fichero = Ruta(QStringLiteral("no/existe/informe.xlsm"));
     EXPECT_FALSE(TGeneraExcelBC3().Genera(fichero, Titulo, *DocumentoCompleto()));
-    EXPECT_EQ(mensajes.messagesShown, QStringList{workbook::errorText(workbook::Error::FileNotWritable)});
+    EXPECT_EQ(mensajes.messagesShown,
+              QStringList{DaTextoErrorLibro(fichero, workbook::Error::FileNotWritable)});
     EXPECT_FALSE(QFile::exists(fichero));
 }
 
