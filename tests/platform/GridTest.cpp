@@ -153,6 +153,18 @@ TEST_F(GridTest, CheckBoxesTickOnAClickAnywhereInTheCellUnlessReadOnly) {
     EXPECT_EQ(grid.cell(2, 1), QString());
 }
 
+// A column put out of sight by width 0 showed its check boxes over the next column.
+TEST_F(GridTest, ACheckBoxColumnOfWidthZeroShowsNothing) {
+    fill(2);
+    grid.setChecked(2, 1, true);
+    grid.setColumnWidth(2, 0);
+    const auto image = [this](CellClass kind) {
+        grid.setCellClassRule([kind](int column, int) { return column == 2 ? kind : CellClass::Text; });
+        return grid.cellArea()->grab().toImage();
+    };
+    EXPECT_EQ(image(CellClass::CheckBox), image(CellClass::Text));
+}
+
 TEST_F(GridTest, ANumberCellKeepsItsValueUntilItsTextChanges) {
     fill(3);
     grid.setNumber(2, 1, 1234.5678, QStringLiteral("1234.568"));
