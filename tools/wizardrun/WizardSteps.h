@@ -36,6 +36,7 @@ struct Session {
 //   undo                   presses the undo button
 //   save                   writes the work file, as the page's "Exporta" does
 //   capture=FILE.png       saves a picture of the wizard's window
+//   and the steps of the measurement page (MeasurementSteps.h)
 QString perform(Session& session, const QString& step);
 
 } // namespace wizardrun
