@@ -5,8 +5,8 @@
 // into the document and has the page list them, as entering it does.
 //
 // The budget: OBRA## > 01# > 01.01# > L1 (m3, 10.5 €, two lines of 1 x 2 x 3 and 2 x 1: 8 in
-// 3 units), L2 (m2, one line of 4 units), T7 (m, no lines, 7 in the tree); OBRA## > 02# > 02.01#
-// > L1 (another place of L1: its triple differs).
+// 3 units), L2 (m2, one line of 4 units), T7 (m, no lines, 7 in the tree), G1 (one line of
+// 5,000,000,000 units); OBRA## > 02# > 02.01# > L1 (another place of L1: its triple differs).
 // The model elements that a test adds carry "01 | 01.01 | <work unit>" (see Elemento).
 
 #include "host/driver/GridDriver.h"
@@ -28,13 +28,15 @@ inline const QByteArray kPresupuestoMedido =
                       "~C|L1|m3|Losa|10.5|||\r\n"
                       "~C|L2|m2|Lamina|2|||\r\n"
                       "~C|T7|m|Tubo|3|||\r\n"
+                      "~C|G1|Ud|Grapa|1|||\r\n"
                       "~D|OBRA##|01#\\1\\1\\02#\\1\\1\\|\r\n"
                       "~D|01#|01.01#\\1\\1\\|\r\n"
-                      "~D|01.01#|L1\\1\\8\\L2\\1\\4\\T7\\1\\7\\|\r\n"
+                      "~D|01.01#|L1\\1\\8\\L2\\1\\4\\T7\\1\\7\\G1\\1\\1\\|\r\n"
                       "~D|02#|02.01#\\1\\1\\|\r\n"
                       "~D|02.01#|L1\\1\\5\\|\r\n"
                       "~M|01.01#\\L1|1\\1\\1|8|\\A\\1\\2\\3\\\\\\B\\2\\1\\\\\\|\r\n"
-                      "~M|01.01#\\L2|1\\1\\2|4|\\C\\4\\\\\\\\|\r\n");
+                      "~M|01.01#\\L2|1\\1\\2|4|\\C\\4\\\\\\\\|\r\n"
+                      "~M|01.01#\\G1|1\\1\\4|5000000000|\\D\\5000000000\\\\\\\\|\r\n");
 
 class MedicionesDePrueba : public AsistenteDePrueba {
 protected:

@@ -81,21 +81,33 @@ TEST_F(PaginaMediciones, TheBudgetGivesEachRowItsQuantityUnitsAndPrice) {
     TCasaCapitulo& falta = Relacion("L9");
     falta.MedicionBC3 = falta.PrecioBC3 = 5;
     falta.TotalItemsBC3 = 5;
+    Relacion("G1");
     Muestra();
     Recarga();
 
     // Lines of 6 and 2 in 1 and 2 units; one line of 4 units; none, so the tree's 7 in one
-    // unit; under 02.01 the tree's 5; a work unit the budget lacks.
-    EXPECT_EQ(RejillasDePrueba::Columna(Rejilla(), ColMedicionBC3), QStringLiteral("8 4 7 5 ").split(u' '));
-    EXPECT_EQ(RejillasDePrueba::Columna(Rejilla(), ColItemsBC3), QStringLiteral("3 4 1 1 0").split(u' '));
-    EXPECT_EQ(RejillasDePrueba::Columna(Rejilla(), ColPrecio), QStringLiteral("10.5 2 3 10.5 0").split(u' '));
-    const QList<QList<float>> esperados{{8, 3, 10.5F}, {4, 4, 2}, {7, 1, 3}, {5, 1, 10.5F}, {0, 0, 0}};
+    // unit; under 02.01 the tree's 5; a work unit the budget lacks; more units than 32 bits hold.
+    EXPECT_EQ(RejillasDePrueba::Columna(Rejilla(), ColMedicionBC3),
+              QStringLiteral("8 4 7 5  5000000000").split(u' '));
+    EXPECT_EQ(RejillasDePrueba::Columna(Rejilla(), ColItemsBC3), QStringLiteral("3 4 1 1 0 0").split(u' '));
+    EXPECT_EQ(RejillasDePrueba::Columna(Rejilla(), ColPrecio),
+              QStringLiteral("10.5 2 3 10.5 0 1").split(u' '));
+    const QList<QList<float>> esperados{{8, 3, 10.5F}, {4, 4, 2}, {7, 1, 3},
+                                        {5, 1, 10.5F}, {0, 0, 0}, {5e9F, 0, 1}};
     for (int i = 0; i < esperados.size(); ++i) {
         EXPECT_EQ(
             (QList<float>{Casa(i).MedicionBC3, static_cast<float>(Casa(i).TotalItemsBC3), Casa(i).PrecioBC3}),
             esperados[i])
             << i;
     }
+
+    // Counts read back are cut to whole numbers; texts that are none, or beyond 32 bits, give 0.
+    Rejilla().setCell(ColEntidadesIFC, 1, QStringLiteral("7.9"));
+    Rejilla().setCell(ColItemsBC3, 1, QStringLiteral("1e10"));
+    Rejilla().setCell(ColEntidadesIFC, 2, QStringLiteral("muchos"));
+    asistente->Pasa_Rejilla_Mediciones_TodosCasaCapitulo();
+    EXPECT_EQ((QList<int>{Casa(0).EntidadesIFC, Casa(0).TotalItemsBC3, Casa(1).EntidadesIFC}),
+              (QList<int>{7, 0, 0}));
 }
 
 // Rows the page hides keep their relations untouched, and each press starts afresh from the
