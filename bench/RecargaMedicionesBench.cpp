@@ -4,7 +4,7 @@
 // calls of one press; "model passes" divides it by the calls of one selection, which reads every
 // object of the model once.
 
-#include "host/testviewer/TestViewer.h"
+#include "bench/ModeloCodigos.h"
 #include "platform/Grid.h"
 #include "viewer/SeleccionEntidades.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
@@ -20,10 +20,7 @@
 
 namespace {
 
-constexpr int kPlantas = 10;
-constexpr int kElementos = 100000;
 constexpr int kRelaciones = 1000;
-constexpr int kOtrasPropiedades = 17;
 
 viewer::PluginHandle const kPlugin = reinterpret_cast<viewer::PluginHandle>(0x5150);
 
@@ -31,47 +28,11 @@ QString Partida(int numero) {
     return QStringLiteral("P%1").arg(numero, 4, 10, QLatin1Char('0'));
 }
 
-TNombresPropiedades DaNombresCodigos() {
-    TNombresPropiedades nombres;
-    nombres.Capitulo = QStringLiteral("Capitulo");
-    nombres.SubCapitulo = QStringLiteral("SubCapitulo");
-    nombres.UnidadObra = QStringLiteral("Partida");
-    return nombres;
-}
-
-// Texts are made once and shared by every element, as a viewer's string pool would.
 void CreaModelo(const QString& fichero) {
-    testviewer::Model& modelo = testviewer::reset();
-    modelo.loadedFiles = {fichero};
-    modelo.addRoot(1, "IfcProject");
-    modelo.addChild(1, 2, "IfcSite");
-    modelo.addChild(2, 3, "IfcBuilding");
-    QList<QString> otrosNombres;
-    for (int i = 0; i < kOtrasPropiedades; ++i)
-        otrosNombres.append(QStringLiteral("Propiedad %1").arg(i));
-    QList<QString> partidas;
+    QStringList partidas;
     for (int i = 0; i < kRelaciones; ++i)
         partidas.append(Partida(i));
-    const QString valor = QStringLiteral("valor");
-    viewer::ObjectId id = 100;
-    for (int planta = 0; planta < kPlantas; ++planta) {
-        const viewer::ObjectId idPlanta = 10 + planta;
-        modelo.addChild(3, idPlanta, "IfcBuildingStorey");
-        for (int i = 0; i < kElementos / kPlantas; ++i, ++id) {
-            testviewer::Object& elemento = modelo.addChild(idPlanta, id, "IfcWall")
-                                               .element()
-                                               .withVolume(1.5)
-                                               .withArea(2.5)
-                                               .withBounds({0, 0, 0, 3, 4, 0});
-            elemento.addPropertySet(u"Codigos")
-                .text(u"Capitulo", u"01")
-                .text(u"SubCapitulo", u"01.01")
-                .text(u"Partida", partidas[static_cast<int>(id % kRelaciones)]);
-            testviewer::PropertySet& datos = elemento.addPropertySet(u"Datos");
-            for (const QString& nombre : otrosNombres)
-                datos.text(nombre, valor);
-        }
-    }
+    CreaModeloCodigos(partidas, QStringLiteral("01.01")).loadedFiles = {fichero};
 }
 
 void EscribePresupuesto(const QString& fichero) {
