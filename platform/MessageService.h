@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+
 namespace platform {
 
 // What a file dialog asks for. The filter is in the "Label|*.ext|Label|*.*" form that the
@@ -41,6 +43,9 @@ public:
     virtual QString askOpenFileName(const FileDialogRequest& request) = 0;
     // False when no application could be started for the file.
     virtual bool openWithDefaultApplication(const QString& path) = 0;
+    // Shows a window of the system's own modally and gives its result once it closes
+    // (QDialog::Accepted or QDialog::Rejected).
+    virtual int runDialog(QDialog& dialog) = 0;
 };
 
 // The installed service: the Qt one unless a test installed another.

@@ -99,4 +99,8 @@ bool QtMessageService::openWithDefaultApplication(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+int QtMessageService::runDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
 } // namespace platform

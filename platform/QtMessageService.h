@@ -14,6 +14,7 @@ public:
     SaveFileChoice askSaveFile(const FileDialogRequest& request) override;
     QString askOpenFileName(const FileDialogRequest& request) override;
     bool openWithDefaultApplication(const QString& path) override;
+    int runDialog(QDialog& dialog) override;
 };
 
 // "Label|*.a|Other|*.b;*.c" as Qt's "Label (*.a);;Other (*.b *.c)". A label that already shows

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -21,6 +22,9 @@ public:
     SaveFileChoice askSaveFile(const FileDialogRequest& request) override;
     QString askOpenFileName(const FileDialogRequest& request) override;
     bool openWithDefaultApplication(const QString& path) override;
+    // Records the dialog's title, lets dialogAction work it, and gives the result it was left
+    // with: without an action, closed as by its close box (rejected). No modal loop runs.
+    int runDialog(QDialog& dialog) override;
 
     // What was shown or asked, in order.
     QStringList messagesShown;
@@ -29,6 +33,7 @@ public:
     QList<FileDialogRequest> saveRequests;
     QList<FileDialogRequest> openRequests;
     QStringList openedFiles;
+    QStringList dialogsRun;
 
     // The answers given.
     bool yesNoAnswer = true;
@@ -36,6 +41,8 @@ public:
     int saveFilterAnswer = 1; // the chosen filter, when saveFileAnswer is not empty
     QString openFileAnswer;
     bool openResult = true;
+    // Does in a dialog what the user would, pressing its buttons.
+    std::function<void(QDialog&)> dialogAction;
 
 private:
     MessageService* previous_;

@@ -36,6 +36,7 @@ public:
     platform::SaveFileChoice askSaveFile(const platform::FileDialogRequest&) override { return {}; }
     QString askOpenFileName(const platform::FileDialogRequest&) override { return {}; }
     bool openWithDefaultApplication(const QString&) override { return false; }
+    int runDialog(QDialog&) override { return 0; }
 
     QStringList shown;
 };

@@ -25,6 +25,8 @@ struct TDiagramaTarta;
 class TGraficaTarta;
 class TImagen;
 class TMedicion;
+class TNodo;
+class TUnidadMedicion;
 namespace platform {
 class FileNameEdit;
 class Grid;
@@ -261,6 +263,32 @@ private:
 
     // The picture file last chosen: the next save dialog opens on it.
     QString NombreImagen;
+
+    // Page 3: measurements and photos
+public:
+    // "Recargar mediciones": the model half, then the budget half, for every shown row.
+    void RecargarMedicionesButtonClick();
+    // Each shown row's model quantity and element count, in one pass over the model.
+    void RecargaMedicionesIFC(QProgressBar& barra);
+    // Reads the budget file again; each shown row's budget quantity, unit count and price.
+    void RecargaMedicionesBC3();
+    // The viewer's measurement into the row's "M Usu"; a measurement of 0 changes nothing.
+    void CopiarMediciones(int fila);
+    // A screenshot offered in the photo window; accepted, it becomes the row's relation's photo.
+    void SacaFoto(int fila);
+    // The measurement lines of a budget node into the lines panel.
+    void PasaMedicionesRejilla(const TNodo& nodo);
+    void PasaUnidadMedicion_a_Rejilla(int fila, platform::Grid& rejilla, const TUnidadMedicion& linea);
+
+private:
+    void ConectaMediciones();
+    void Rejilla_MedicionesSelectCell(int columna, int fila);
+    void Rejilla_MedicionesCellEditDone(int columna, int fila);
+    void Rejilla_MedicionesCellButtonClick(int columna, int fila);
+    void GrabarButtonClick();
+    void SacaFotoButtonClick();
+    // The stored rows that the measurement grid shows, in order.
+    QList<int> DaFilasMostradas() const;
 
     // The workbook report
     // Asks for the report's name and writes it there; opens it once it is saved.

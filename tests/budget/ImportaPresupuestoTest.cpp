@@ -243,6 +243,7 @@ public:
     platform::SaveFileChoice askSaveFile(const platform::FileDialogRequest&) override { return {}; }
     QString askOpenFileName(const platform::FileDialogRequest&) override { return {}; }
     bool openWithDefaultApplication(const QString&) override { return false; }
+    int runDialog(QDialog&) override { return 0; }
 
 private:
     platform::MessageService* anterior;

@@ -2,15 +2,14 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/TextFile.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/ScopedLocale.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -390,14 +389,12 @@ TEST_F(FicheroFIE, AFailedWriteKeepsThePreviousFile) {
 
     documento.TodosCasaCapitulo.DaCasaCapituloPosicion(1)->Imagen.Picture.setGraphic(
         platform::GraphicClass::Bitmap, Foto(300, 200));
-    rlimit limite{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const rlimit reducido{64 * 1024, limite.rlim_max};
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reducido), 0);
-    const bool escrito = documento.Exporta(ruta);
-    setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, senal);
+    bool escrito = true;
+    {
+        const ScopedFileSizeLimit limite(64 * 1024);
+        ASSERT_TRUE(limite.active());
+        escrito = documento.Exporta(ruta);
+    }
 
     EXPECT_FALSE(escrito);
     EXPECT_EQ(Contenido(ruta), anterior);

@@ -4,6 +4,7 @@
 #include "platform/Grid.h"
 #include "platform/RecordingMessageService.h"
 #include "wizard/GraficaTarta.h"
+#include "tools/wizardrun/MeasurementSteps.h"
 #include "wizard/MensurixWizard.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,14 @@ QJsonObject lists(const TMensurix_Wizard_Formulario& wizard) {
         {QStringLiteral("unidad"), list(wizard.UnidadObraComboBox, wizard.IgnorarUnidadObraCheckBox)}};
 }
 
+// A photo's text form runs to megabytes: a long text shows its start and its length.
+QJsonValue cellText(const QString& text) {
+    constexpr qsizetype longest = 80;
+    if (text.size() <= longest)
+        return text;
+    return text.left(longest / 2) + QStringLiteral("\u2026 (%1 characters)").arg(text.size());
+}
+
 // Every stored row with every column's text; check-box columns as the box stands.
 QJsonArray rows(const platform::Grid& grid) {
     QJsonArray all;
@@ -63,7 +72,7 @@ QJsonArray rows(const platform::Grid& grid) {
             if (row > 0 && grid.cellClass(column, row) == platform::CellClass::CheckBox)
                 cells.append(grid.checked(column, row));
             else
-                cells.append(grid.cell(column, row));
+                cells.append(cellText(grid.cell(column, row)));
         }
         all.append(QJsonObject{{QStringLiteral("row"), row},
                                {QStringLiteral("shown"), !grid.isRowHidden(row)},
@@ -169,6 +178,8 @@ QJsonObject snapshot(const TMensurix_Wizard_Formulario& wizard, platform::Record
         state.insert(QStringLiteral("grid"), rows(*grid));
         state.insert(QStringLiteral("widths"), widths(*grid));
     }
+    if (wizard.PrincipalPageControl->currentWidget() == wizard.TabSheet4)
+        state.insert(QStringLiteral("measurements"), measurementState(wizard));
     messages.messagesShown.clear();
     messages.questionsAsked.clear();
     messages.beeps = 0;

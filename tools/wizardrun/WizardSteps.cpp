@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "platform/RecordingMessageService.h"
+#include "tools/wizardrun/MeasurementSteps.h"
 #include "wizard/MensurixWizard.h"
 
 #include <QAbstractButton>
@@ -263,6 +264,8 @@ QString perform(Session& session, const QString& step) {
         session.wizard.ExportaButton->click();
         return {};
     }
+    if (const std::optional<QString> done = performMeasurementStep(session, verb, argument))
+        return *done;
     return QStringLiteral("unknown step \"%1\"").arg(step);
 }
 

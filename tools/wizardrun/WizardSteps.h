@@ -39,6 +39,7 @@ struct Session {
 //   hidden=NAME            presses a button the wizard never shows: NumeroElementosButton,
 //                          NumeroElementosConCodigoMedicionButton, Button1 or Button6
 //   capture=FILE.png       saves a picture of the wizard's window
+//   and the steps of the measurement page (MeasurementSteps.h)
 QString perform(Session& session, const QString& step);
 
 } // namespace wizardrun
