@@ -32,6 +32,10 @@ enum ColumnaPlantilla : int {
 
 constexpr int HojaPrincipal = 1;
 constexpr int PrimeraFilaDatos = 3;
+// On a photo sheet: the button back over A1:B2, the photo from C2 on.
+constexpr workbook::CellAnchor InicioBoton{1, 1, 13, 32};
+constexpr workbook::CellAnchor FinBoton{2, 2, 171, 621};
+constexpr workbook::CellAnchor InicioFoto{2, 3, 0, 0};
 
 // A file name may hold characters that no 8-bit code page has, so the text goes as it is.
 void Avisa(const QString& texto) {
@@ -68,8 +72,8 @@ bool TGeneraExcelBC3::Genera(const QString& fichero, const QString& titulo,
         EscribeFila(fila, casa);
         if (!CreaHojaFoto(fila, casa))
             return false;
-        // The first data row keeps the template's formats; the link cell above a row is copied
-        // over the row's own link format too, so every link looks like the first one.
+        // Every row after the first takes the formats and height of the row above, its link
+        // cell's included, so all rows look like the first one.
         if (escritas > 0)
             CopiaFormato(fila - 1, ColumnaBC3, ColumnaImagen, fila);
         ++escritas;
@@ -102,8 +106,8 @@ bool TGeneraExcelBC3::CreaHojaFoto(int fila, const TCasaCapitulo& casa) {
     Libro.setActiveSheet(hoja);
     const QString volver = QStringLiteral("Volver");
     if (!Comprueba(Libro.renameSheet(NombreHojaFoto(hoja))) ||
-        !Comprueba(Libro.addButton({1, 1, 13, 32}, {2, 2, 171, 621}, volver,
-                                   QStringLiteral("Button %1").arg(hoja), volver)))
+        !Comprueba(
+            Libro.addButton(InicioBoton, FinBoton, volver, QStringLiteral("Button %1").arg(hoja), volver)))
         return false;
     // A picture that cannot go in leaves its sheet with the button and the row without a link.
     if (CreaImagenStream(hoja, FormaBMP(casa.Imagen)))
@@ -129,7 +133,7 @@ bool TGeneraExcelBC3::CreaImagenStream(int hoja, const QByteArray& imagen) {
     if (hoja < 1 || hoja > Libro.sheetCount())
         return false;
     Libro.setActiveSheet(hoja);
-    return Libro.addPicture(imagen, {2, 3, 0, 0}, QStringLiteral("Picture 1")) == workbook::Error::None;
+    return Libro.addPicture(imagen, InicioFoto, QStringLiteral("Picture 1")) == workbook::Error::None;
 }
 
 bool TGeneraExcelBC3::CreaImagen(int hoja) {
