@@ -25,6 +25,9 @@ enum ColumnaRejilla : int {
     TotalColumnas
 };
 
+// The report page's table.
+constexpr int ColumnasInformes = 10;
+
 // The layout of the shared columns that a grid takes.
 enum class TModoRejilla : int {
     Casar = 0,

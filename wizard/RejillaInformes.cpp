@@ -1,4 +1,5 @@
 #include "wizard/CeldasRejilla.h"
+#include "wizard/ColumnasRejilla.h"
 #include "wizard/ConfiguracionRejillas.h"
 #include "wizard/MensurixWizard.h"
 
@@ -6,8 +7,7 @@
 
 // Page 6's table as far as the layout file needs it: its columns and their widths.
 void TMensurix_Wizard_Formulario::CreaRejillaInformes() {
-    constexpr int kColumnasInformes = 10;
-    RejillaInformes = new platform::Grid(kColumnasInformes, RejillaTabSheet);
+    RejillaInformes = new platform::Grid(ColumnasInformes, RejillaTabSheet);
     DaAnchosIniciales(*RejillaInformes);
     AjustaAnchoMinimo(*RejillaInformes);
     static_cast<QBoxLayout*>(RejillaTabSheet->layout())->addWidget(RejillaInformes, 1);
