@@ -17,6 +17,7 @@ declare -A SEEDS=(
     [fichero-trabajo]="tests/fixtures/fie/*.FIE"
     [tokenizador]="tests/fixtures/fie/*.FIE"
     [configuracion-rejillas]="tests/fixtures/rejilla/*.cfg"
+    [libro]="build-fuzz/resources/PLANTILLA_EXCEL.xlsm"
 )
 declare -A DICTIONARY=(
     [presupuesto-bc3]=bc3
@@ -24,19 +25,22 @@ declare -A DICTIONARY=(
     [fichero-trabajo]=fie
     [tokenizador]=fie
     [configuracion-rejillas]=rejilla
+    [libro]=libro
 )
 
 seconds=${1:-600}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(presupuesto-bc3 presupuesto-b5d fichero-trabajo tokenizador
-    configuracion-rejillas)
+    configuracion-rejillas libro)
 jobs=${FUZZ_JOBS:-3}
 
 ensure_packages
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DMENSURIX_FUZZ=ON -DMENSURIX_BENCHMARKS=OFF
-cmake --build build-fuzz --parallel "${BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz-}"
+# The workbook template, built from its sources, is the package target's seed.
+cmake --build build-fuzz --parallel "${BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz-}" \
+    resources/PLANTILLA_EXCEL.xlsm
 
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,6 +34,23 @@ QByteArray partOf(const QByteArray& package, const char* path) {
         if (part.path == path)
             return part.data;
     return {};
+}
+
+// The template with the sizes of one part in both of its zip headers replaced.
+QByteArray claimingSizes(const char* path, quint32 compressed, quint32 inflated) {
+    QByteArray package = templateBytes();
+    const QByteArray name(path);
+    for (const auto& [signature, sizesAt] :
+         {std::pair{QByteArray("PK\x03\x04", 4), 18}, std::pair{QByteArray("PK\x01\x02", 4), 20}}) {
+        const qsizetype nameAt = signature.startsWith("PK\x03") ? 30 : 46;
+        for (qsizetype at = package.indexOf(signature); at >= 0; at = package.indexOf(signature, at + 1)) {
+            if (package.mid(at + nameAt, name.size()) != name)
+                continue;
+            qToLittleEndian(compressed, package.data() + at + sizesAt);
+            qToLittleEndian(inflated, package.data() + at + sizesAt + 4);
+        }
+    }
+    return package;
 }
 
 Workbook opened(const QByteArray& package = templateBytes()) {
@@ -71,6 +89,9 @@ TEST(WorkbookOpen, FailuresSayWhyAndLeaveTheWorkbookAsItWas) {
          Error::PartMalformed},
         {"broken relationships", replaced("xl/_rels/workbook.xml.rels", "<Relationships"),
          Error::PartMalformed},
+        // Refused before a byte of it is kept: the headers alone claim more than the archive holds.
+        {"a part claiming 900 MB", claimingSizes("xl/sharedStrings.xml", 0x55000000, 900'000'000),
+         Error::NotAPackage},
     };
     Workbook book = opened();
     book.addSheet();
