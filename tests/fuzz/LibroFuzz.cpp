@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     workbook::Workbook libro;
-    if (libro.open(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))) !=
-        workbook::Error::None)
+    if (libro.open(fuzz::bytes(data, size)) != workbook::Error::None)
         return 0;
     const QByteArray escrito = libro.packageBytes();
     workbook::Workbook releido;
