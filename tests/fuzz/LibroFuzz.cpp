@@ -5,9 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <glib.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::installSilentMessages();
+    // The zip library warns of every damaged archive on stderr; millions of warnings would bury
+    // libFuzzer's own report.
+    g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     return 0;
 }
 
