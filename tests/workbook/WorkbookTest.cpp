@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <functional>
+#include <glib.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +116,21 @@ TEST(WorkbookSave, UnownedPartsPassThroughAndSavingIsReproducible) {
     EXPECT_EQ(again.sheetName(), QStringLiteral("Principal"));
     EXPECT_EQ(again.cell(2, 14).text, QStringLiteral("Imagen"));
     EXPECT_EQ(again.cellFormat(3, 4), 3);
+}
+
+// A package read from a damaged archive may hold a path with an empty name in it; such a part
+// cannot be written, and the zip library must not be handed it, as it only warns of it.
+TEST(WorkbookSave, APartWhosePathHasAnEmptyNameIsNotWritten) {
+    int warnings = 0;
+    const GLogFunc previous = g_log_set_default_handler(
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); },
+        &warnings);
+    for (const char* path : {"xl//a.xml", "xl/", "a//b/c.xml"}) {
+        EXPECT_TRUE(zipFile({{"xl/b.xml", "b"}, {path, "a"}}).isEmpty()) << path;
+        EXPECT_EQ(warnings, 0) << path;
+    }
+    EXPECT_FALSE(zipFile({{"xl/b.xml", "b"}, {"xl/a.xml", "a"}}).isEmpty());
+    g_log_set_default_handler(previous, nullptr);
 }
 
 TEST(WorkbookSave, AFailedSaveLeavesTheEarlierFile) {
