@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -31,8 +31,14 @@ QByteArray readFormat(GraphicClass kind) {
     return kind == GraphicClass::Imaging ? QByteArray() : QByteArray(writeFormat(kind));
 }
 
+// A little-endian field, read byte by byte: the sanitizer build's bounds warning does not see the
+// size checks that come before.
 template <typename T> qint64 fieldAt(const QByteArray& bytes, qsizetype offset) {
-    return qFromLittleEndian<T>(bytes.constData() + offset);
+    using Unsigned = std::make_unsigned_t<T>;
+    Unsigned value = 0;
+    for (qsizetype i = static_cast<qsizetype>(sizeof(T)) - 1; i >= 0; --i)
+        value = static_cast<Unsigned>(value << 8 | static_cast<uchar>(bytes.at(offset + i)));
+    return static_cast<T>(value);
 }
 
 // True when a BMP file claims more pixels than its bytes can give. The image reader fills in
