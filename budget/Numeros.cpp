@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -181,6 +182,12 @@ qint64 TruncaAEntero64(double valor) {
     if (!(valor >= -9223372036854775808.0 && valor < 9223372036854775808.0))
         return 0;
     return static_cast<qint64>(valor);
+}
+
+float TruncaAReal(double valor) {
+    if (!(std::fabs(valor) <= std::numeric_limits<float>::max()))
+        return 0;
+    return static_cast<float>(valor);
 }
 
 QString SmartDecimal(const QString& patron, float valor) {

@@ -25,6 +25,9 @@ std::optional<double> LeeReal(const QString& texto);
 // outside the range of the result.
 qint32 TruncaAEntero(double valor);
 qint64 TruncaAEntero64(double valor);
+// The value as a single-precision number, such as the work file keeps; 0 when it lies outside
+// that range or is not a number, as TruncaAEntero does, so that what is written reads back.
+float TruncaAReal(double valor);
 
 // The value with the pattern (such as "0.###"), whose decimals grow (up to a pattern of six
 // characters) while the text read back is more than 0.5 % away from the value.

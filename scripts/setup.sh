@@ -8,6 +8,7 @@ MENSURIX_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-openpyxl python3-xlrd python3-olefile python3-pil libreoffice-calc-nogui
     xvfb xauth
+    clang libclang-rt-14-dev
 )
 
 ensure_packages() {

@@ -122,28 +122,33 @@ TEST(Numeros, DaEnteroSoloLeeNumerosEnteros) {
         EXPECT_EQ(DaEntero(u8(c.texto)), c.valor) << c.texto;
 }
 
-TEST(Numeros, LosRealesLeidosSeCortanAEnterosSoloDentroDeRango) {
+TEST(Numeros, LosRealesLeidosSeCortanAEnterosYARealesSimplesSoloDentroDeRango) {
     struct Caso {
         double valor;
         qint32 entero;
         qint64 entero64;
+        float simple;
     };
     const Caso casos[] = {
-        {2.9, 2, 2},
-        {-2.9, -2, -2},
-        {2147483647.5, 2147483647, 2147483647},
-        {2147483648.0, 0, 2147483648LL},
-        {-2147483648.9, -2147483647 - 1, -2147483648LL},
-        {-2147483649.0, 0, -2147483649LL},
-        {9.3e18, 0, 0},
-        {-9223372036854775808.0, 0, std::numeric_limits<qint64>::min()},
-        {nan, 0, 0},
-        {inf, 0, 0},
-        {-inf, 0, 0},
+        {2.9, 2, 2, 2.9F},
+        {-2.9, -2, -2, -2.9F},
+        {2147483647.5, 2147483647, 2147483647, 2147483647.5F},
+        {2147483648.0, 0, 2147483648LL, 2147483648.0F},
+        {-2147483648.9, -2147483647 - 1, -2147483648LL, -2147483648.9F},
+        {-2147483649.0, 0, -2147483649LL, -2147483649.0F},
+        {9.3e18, 0, 0, 9.3e18F},
+        {-9223372036854775808.0, 0, std::numeric_limits<qint64>::min(), -9223372036854775808.0F},
+        {3.4e38, 0, 0, 3.4e38F},
+        {-3.5e38, 0, 0, 0},
+        {1e300, 0, 0, 0},
+        {nan, 0, 0, 0},
+        {inf, 0, 0, 0},
+        {-inf, 0, 0, 0},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(TruncaAEntero(c.valor), c.entero) << c.valor;
         EXPECT_EQ(TruncaAEntero64(c.valor), c.entero64) << c.valor;
+        EXPECT_EQ(TruncaAReal(c.valor), c.simple) << c.valor;
     }
 }
 

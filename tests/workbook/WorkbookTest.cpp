@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cmath>
 #include <functional>
+#include <glib.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,23 @@ QByteArray partOf(const QByteArray& package, const char* path) {
         if (part.path == path)
             return part.data;
     return {};
+}
+
+// The template with the sizes of one part in both of its zip headers replaced.
+QByteArray claimingSizes(const char* path, quint32 compressed, quint32 inflated) {
+    QByteArray package = templateBytes();
+    const QByteArray name(path);
+    for (const auto& [signature, sizesAt] :
+         {std::pair{QByteArray("PK\x03\x04", 4), 18}, std::pair{QByteArray("PK\x01\x02", 4), 20}}) {
+        const qsizetype nameAt = signature.startsWith("PK\x03") ? 30 : 46;
+        for (qsizetype at = package.indexOf(signature); at >= 0; at = package.indexOf(signature, at + 1)) {
+            if (package.mid(at + nameAt, name.size()) != name)
+                continue;
+            qToLittleEndian(compressed, package.data() + at + sizesAt);
+            qToLittleEndian(inflated, package.data() + at + sizesAt + 4);
+        }
+    }
+    return package;
 }
 
 Workbook opened(const QByteArray& package = templateBytes()) {
@@ -71,6 +90,9 @@ TEST(WorkbookOpen, FailuresSayWhyAndLeaveTheWorkbookAsItWas) {
          Error::PartMalformed},
         {"broken relationships", replaced("xl/_rels/workbook.xml.rels", "<Relationships"),
          Error::PartMalformed},
+        // Refused before a byte of it is kept: the headers alone claim more than the archive holds.
+        {"a part claiming 900 MB", claimingSizes("xl/sharedStrings.xml", 0x55000000, 900'000'000),
+         Error::NotAPackage},
     };
     Workbook book = opened();
     book.addSheet();
@@ -94,6 +116,21 @@ TEST(WorkbookSave, UnownedPartsPassThroughAndSavingIsReproducible) {
     EXPECT_EQ(again.sheetName(), QStringLiteral("Principal"));
     EXPECT_EQ(again.cell(2, 14).text, QStringLiteral("Imagen"));
     EXPECT_EQ(again.cellFormat(3, 4), 3);
+}
+
+// A package read from a damaged archive may hold a path with an empty name in it; such a part
+// cannot be written, and the zip library must not be handed it, as it only warns of it.
+TEST(WorkbookSave, APartWhosePathHasAnEmptyNameIsNotWritten) {
+    int warnings = 0;
+    const GLogFunc previous = g_log_set_default_handler(
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); },
+        &warnings);
+    for (const char* path : {"xl//a.xml", "xl/", "a//b/c.xml"}) {
+        EXPECT_TRUE(zipFile({{"xl/b.xml", "b"}, {path, "a"}}).isEmpty()) << path;
+        EXPECT_EQ(warnings, 0) << path;
+    }
+    EXPECT_FALSE(zipFile({{"xl/b.xml", "b"}, {"xl/a.xml", "a"}}).isEmpty());
+    g_log_set_default_handler(previous, nullptr);
 }
 
 TEST(WorkbookSave, AFailedSaveLeavesTheEarlierFile) {

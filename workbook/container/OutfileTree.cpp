@@ -16,21 +16,32 @@ public:
         made_.emplace_back(QByteArray(), root);
     }
 
+    // Null when the folder cannot be made, such as one of an empty name ("xl//a.xml"), which a
+    // package read from a damaged archive may hold: the zip library only warns of such a name.
     GsfOutfile* at(const QByteArray& path) {
         for (const auto& [madePath, folder] : made_)
             if (madePath == path)
                 return folder;
         const qsizetype slash = path.lastIndexOf('/');
         GsfOutfile* parent = at(slash < 0 ? QByteArray() : path.left(slash));
-        auto* folder = GSF_OUTFILE(makeChild_(parent, path.mid(slash + 1).constData(), true));
-        made_.emplace_back(path, folder);
+        const QByteArray name = path.mid(slash + 1);
+        if (!parent || name.isEmpty())
+            return nullptr;
+        auto* folder = GSF_OUTFILE(makeChild_(parent, name.constData(), true));
+        if (folder)
+            made_.emplace_back(path, folder);
         return folder;
     }
 
     bool write(const ContainerEntry& entry) {
         const qsizetype slash = entry.path.lastIndexOf('/');
         GsfOutfile* folder = at(slash < 0 ? QByteArray() : entry.path.left(slash));
-        GsfObject<GsfOutput> child(makeChild_(folder, entry.path.mid(slash + 1).constData(), false));
+        const QByteArray name = entry.path.mid(slash + 1);
+        if (!folder || name.isEmpty())
+            return false;
+        GsfObject<GsfOutput> child(makeChild_(folder, name.constData(), false));
+        if (!child)
+            return false;
         const bool written = gsf_output_write(child.get(), entry.data.size(),
                                               reinterpret_cast<const guint8*>(entry.data.constData()));
         return gsf_output_close(child.get()) && written;

@@ -4,6 +4,7 @@
 #include "workbook/container/MemorySink.h"
 #include "workbook/container/OutfileTree.h"
 
+#include <algorithm>
 #include <gsf/gsf-infile-zip.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -13,22 +14,41 @@ namespace workbook {
 
 namespace {
 
-bool readFolder(GsfInfile* folder, const QByteArray& prefix, QList<ContainerEntry>& entries) {
+// An entry's size in the archive's headers is only the archive's word: a few damaged bytes can
+// claim gigabytes. No entry can hold more than deflate makes of the whole archive (at most 1032
+// bytes a byte), and the data grows only as it is inflated.
+std::optional<QByteArray> readEntry(GsfInput* entry, qint64 archiveSize) {
+    constexpr qint64 deflateRatio = 1032;
+    if (gsf_input_size(entry) > archiveSize * deflateRatio)
+        return std::nullopt;
+    constexpr gsf_off_t chunk = 64 * 1024;
+    QByteArray data;
+    while (gsf_input_remaining(entry) > 0) {
+        const gsf_off_t size = std::min(chunk, gsf_input_remaining(entry));
+        const guint8* bytes = gsf_input_read(entry, static_cast<size_t>(size), nullptr);
+        if (!bytes)
+            return std::nullopt;
+        data.append(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    }
+    return data;
+}
+
+bool readFolder(GsfInfile* folder, const QByteArray& prefix, qint64 archiveSize,
+                QList<ContainerEntry>& entries) {
     for (int index = 0; index < gsf_infile_num_children(folder); ++index) {
         GsfObject<GsfInput> child(gsf_infile_child_by_index(folder, index));
         if (!child)
             return false;
         const QByteArray path = prefix + gsf_infile_name_by_index(folder, index);
         if (GSF_IS_INFILE(child.get()) && gsf_infile_num_children(GSF_INFILE(child.get())) >= 0) {
-            if (!readFolder(GSF_INFILE(child.get()), path + '/', entries))
+            if (!readFolder(GSF_INFILE(child.get()), path + '/', archiveSize, entries))
                 return false;
             continue;
         }
-        QByteArray data(gsf_input_size(child.get()), Qt::Uninitialized);
-        if (!data.isEmpty() &&
-            !gsf_input_read(child.get(), data.size(), reinterpret_cast<guint8*>(data.data())))
+        std::optional<QByteArray> data = readEntry(child.get(), archiveSize);
+        if (!data)
             return false;
-        entries.append({path, data});
+        entries.append({path, *data});
     }
     return true;
 }
@@ -51,7 +71,7 @@ std::optional<QList<ContainerEntry>> readZip(QByteArrayView archive) {
     if (error)
         g_error_free(error);
     QList<ContainerEntry> entries;
-    if (!root || !readFolder(root.get(), QByteArray(), entries))
+    if (!root || !readFolder(root.get(), QByteArray(), archive.size(), entries))
         return std::nullopt;
     return entries;
 }
