@@ -21,7 +21,7 @@ namespace {
 struct Rejillas {
     Rejillas() {
         for (std::size_t i = 0; i < rejillas.size(); ++i) {
-            rejillas[i] = new platform::Grid(i < 2 ? TotalColumnas : TotalColumnasInforme);
+            rejillas[i] = new platform::Grid(i < 2 ? int{TotalColumnas} : int{TotalColumnasInforme});
             DaAnchosIniciales(*rejillas[i]);
             AjustaAnchoMinimo(*rejillas[i]);
             iniciales[i] = rejillas[i]->columnLayout();

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,6 +19,7 @@ public:
     platform::SaveFileChoice askSaveFile(const platform::FileDialogRequest&) override { return {}; }
     QString askOpenFileName(const platform::FileDialogRequest&) override { return {}; }
     bool openWithDefaultApplication(const QString&) override { return false; }
+    int runDialog(QDialog&) override { return QDialog::Rejected; }
 };
 
 // Installs the silent service for the life of the process.
