@@ -1,10 +1,10 @@
 #include "budget/ListaPartidas.h"
 
 #include "budget/CasaEstructuraCapitulos.h"
+#include "budget/ClaveCodigos.h"
 #include "budget/Medicion.h"
 #include "budget/Mensajes.h"
 #include "budget/OrdenaPorRachas.h"
-#include "platform/CodePage.h"
 #include "platform/StringList.h"
 #include "platform/TextCompare.h"
 
@@ -74,15 +74,13 @@ void LlenaListaPartidas(const TMedicion& medicion, platform::StringList& lista) 
 }
 
 TNodo* LocalizaPartida(const TMedicion& medicion, const TCasaEstructuraCapitulos& casa) {
-    const QString capitulo = platform::fromSystemCodePage(casa.Capitulo);
-    const QString subcapitulo = platform::fromSystemCodePage(casa.SubCapitulo);
-    const QString partida = platform::fromSystemCodePage(casa.UnidadObra);
+    const TClaveCodigos buscada = TClaveCodigos::De(casa);
     for (int i = 0; i < medicion.Nodos.DaTotal(); ++i) {
         TNodo* nodo = medicion.Nodos.DaPorPosicion(i);
         const TNodo* padre = nodo->Padre;
         const TNodo* abuelo = padre ? padre->Padre : nullptr;
-        if (abuelo && nodo->DaEsPartida() && nodo->DaClave() == partida && padre->DaClave() == subcapitulo &&
-            abuelo->DaClave() == capitulo) {
+        if (abuelo && nodo->DaEsPartida() && nodo->DaClave() == buscada.UnidadObra &&
+            padre->DaClave() == buscada.SubCapitulo && abuelo->DaClave() == buscada.Capitulo) {
             return nodo;
         }
     }

@@ -1,5 +1,7 @@
 #include "budget/Medicion.h"
 
+#include "budget/Reloj.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -18,7 +20,7 @@ void TMedicion::Nulo() {
     BAJA = 0;
     IVA = 0;
     // The signature block is Spanish whatever the user's locale.
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = DaAhora().date();
     const QLocale espanol(QLocale::Spanish, QLocale::Spain);
     Fecha = espanol.toString(hoy, QStringLiteral("dd/MM/yyyy"));
     LugarFecha =

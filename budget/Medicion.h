@@ -69,6 +69,36 @@ public:
     // combination of the grouping keys kept.
     void ExportaBC3(QStringList& lista, bool agrupado, bool conserva1, bool conserva2, bool conserva3);
 
+    // Edits of the whole budget. Those that read the nodes' concepts pass over a node without one.
+
+    // Frees the measurement lines of every node.
+    void BorraTodasLasMediciones();
+    // Reads another budget file and copies the subtree of each child of its root, in order,
+    // under this budget's root (without a parent when there is none), reusing this budget's
+    // concepts by code. A file without a root adds nothing; its reading errors are dropped.
+    void FusionaMediciones(const QString& fichero, TProgreso* progreso);
+    // Merges into each child of the root every later child whose concept has the same long text
+    // (two empty ones are the same): their children move to its end and they are deleted.
+    void FusionaCapitulosDuplicados();
+    // The depth, from 0 to 9, at which most work units lie (the smaller on a tie); 0 without any.
+    // It runs DefineTiposConcepto, so the use counts grow.
+    qint32 DeterminaNivelPartidas();
+    // Sorts the children of the root by code in code-unit order; a child without a concept keeps
+    // its place, and children of equal codes their order.
+    void Ordena();
+    // Scales the price of every concept that a node uses, once each, by the target over the
+    // total: the root's price times its quantity, read as 1 when 0, as a chapter enters its
+    // parent. Gives the factor; 1, changing nothing, without a root or with a total of 0.
+    double AjustaImporte(double objetivo);
+    // Empties the other budget and copies this budget's tree into it from the root, giving the
+    // copy of the root (null without a root). Into this budget itself it does nothing and gives
+    // null: it would empty the tree it copies.
+    TNodo* Clona(TMedicion& otro);
+    // True when a concept other than the one to skip (by identity) has exactly this key.
+    bool ExisteCodigo(const QString& clave, const TConcepto* omitido) const;
+    // The first node, in list order, of this outline number (DaNumeracion) and this key.
+    TNodo* LocalizaNodoPosicionCodigo(const QString& numeracion, const QString& clave) const;
+
     TTodosLosConceptos Conceptos;
     TTodosLosNodos Nodos{this};
     double CI = 0;   // indirect costs, percent

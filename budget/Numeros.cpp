@@ -7,6 +7,8 @@
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -56,8 +58,8 @@ qsizetype SaltaDigitos(const char*& p, const char* fin) {
 }
 
 // A number: blanks around it, an optional sign, digits with at most one decimal point (one digit
-// at least), an optional exponent. 0 for any other text.
-double LeeNumero(const char* inicio, const char* fin) {
+// at least), an optional exponent. None for any other text.
+std::optional<double> LeeNumero(const char* inicio, const char* fin) {
     while (inicio < fin && *inicio == ' ')
         ++inicio;
     while (fin > inicio && fin[-1] == ' ')
@@ -71,23 +73,25 @@ double LeeNumero(const char* inicio, const char* fin) {
         digitos += SaltaDigitos(p, fin);
     }
     if (digitos == 0)
-        return 0;
+        return std::nullopt;
     if (p < fin && (*p == 'E' || *p == 'e')) {
         if (++p < fin && (*p == '+' || *p == '-'))
             ++p;
         if (SaltaDigitos(p, fin) == 0)
-            return 0;
+            return std::nullopt;
     }
     if (p != fin)
-        return 0;
+        return std::nullopt;
     double valor = 0;
     const auto leido = std::from_chars(*inicio == '+' ? inicio + 1 : inicio, fin, valor); // it takes no "+"
-    return leido.ec == std::errc() ? valor : 0;
+    if (leido.ec != std::errc())
+        return std::nullopt;
+    return valor;
 }
 
-double LeeConSeparador(QStringView texto, QChar separador) {
+std::optional<double> LeeConSeparador(QStringView texto, QChar separador) {
     TCifras limpio;
-    return Limpia(texto, separador, limpio) ? LeeNumero(limpio.cbegin(), limpio.cend()) : 0;
+    return Limpia(texto, separador, limpio) ? LeeNumero(limpio.cbegin(), limpio.cend()) : std::nullopt;
 }
 
 // Numbers in files are written the same in every locale.
@@ -160,7 +164,11 @@ qint32 DaEntero(const QString& texto) {
 }
 
 double DaReal(const QString& texto) {
-    return TLectorReales().Lee(texto);
+    return LeeReal(texto).value_or(0);
+}
+
+std::optional<double> LeeReal(const QString& texto) {
+    return TLectorReales().Interpreta(texto);
 }
 
 TLectorReales::TLectorReales() : TLectorReales(platform::numberSeparators().decimalPoint) {}
@@ -168,9 +176,13 @@ TLectorReales::TLectorReales() : TLectorReales(platform::numberSeparators().deci
 TLectorReales::TLectorReales(const QString& decimal)
     : Decimal(decimal), Separador(decimal == u"," || decimal == u"." ? decimal.front() : QChar()) {}
 
+double TLectorReales::Lee(QStringView texto) const {
+    return Interpreta(texto).value_or(0);
+}
+
 // A decimal separator that is neither "," nor "." reads numbers as a "." locale does, so that the
 // work file means the same everywhere; that separator itself, in the texts shown, is a "." too.
-double TLectorReales::Lee(QStringView texto) const {
+std::optional<double> TLectorReales::Interpreta(QStringView texto) const {
     if (!Separador.isNull()) {
         return LeeConSeparador(texto, Separador);
     }
@@ -191,6 +203,12 @@ qint64 TruncaAEntero64(double valor) {
     if (!(valor >= -9223372036854775808.0 && valor < 9223372036854775808.0))
         return 0;
     return static_cast<qint64>(valor);
+}
+
+float TruncaAReal(double valor) {
+    if (!(std::fabs(valor) <= std::numeric_limits<float>::max()))
+        return 0;
+    return static_cast<float>(valor);
 }
 
 QString SmartDecimal(const QString& patron, float valor) {

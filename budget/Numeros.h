@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <optional>
 
 // Display texts follow the separators of QLocale(); the number texts of files are the same in
 // every locale. Digits are always "0" to "9".
@@ -17,6 +18,9 @@ qint32 DaEntero(const QString& texto);
 // locale whose decimal separator is neither reads as a "." locale, its own separator as a ".".
 // Blanks around it, a sign and an exponent are allowed; an empty or bad text gives 0.
 double DaReal(const QString& texto);
+// What DaReal reads, when the whole text is a number; none where DaReal gives 0 for a text that
+// is not one.
+std::optional<double> LeeReal(const QString& texto);
 
 // DaReal with the locale's decimal separator read once, for a run of numbers in which the locale
 // cannot change, such as the reading of a file: reading the locale costs more than reading a
@@ -27,6 +31,8 @@ public:
     TLectorReales();
     explicit TLectorReales(const QString& decimal);
     double Lee(QStringView texto) const;
+    // The number, or none when the text is not one (as LeeReal).
+    std::optional<double> Interpreta(QStringView texto) const;
 
 private:
     QString Decimal;
@@ -37,6 +43,9 @@ private:
 // outside the range of the result.
 qint32 TruncaAEntero(double valor);
 qint64 TruncaAEntero64(double valor);
+// The value as a single-precision number, such as the work file keeps; 0 when it lies outside
+// that range or is not a number, as TruncaAEntero does, so that what is written reads back.
+float TruncaAReal(double valor);
 
 // The value with the pattern (such as "0.###"), whose decimals grow (up to a pattern of six
 // characters) while the text read back is more than 0.5 % away from the value.

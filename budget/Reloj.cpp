@@ -2,17 +2,17 @@
 
 namespace {
 
-std::function<QDateTime()>& Reloj() {
-    static std::function<QDateTime()> reloj;
-    return reloj;
+QDateTime& AhoraFijado() {
+    static QDateTime fijado;
+    return fijado;
 }
 
 } // namespace
 
 QDateTime DaAhora() {
-    return Reloj() ? Reloj()() : QDateTime::currentDateTime();
+    return AhoraFijado().isValid() ? AhoraFijado() : QDateTime::currentDateTime();
 }
 
-std::function<QDateTime()> PonReloj(std::function<QDateTime()> reloj) {
-    return std::exchange(Reloj(), std::move(reloj));
+void FijaAhora(const QDateTime& ahora) {
+    AhoraFijado() = ahora;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QDateTime>
-#include <functional>
 
-// The date and time that the budget writes into its files: the system's, unless a clock has
-// been set (tests set one, so that what is written does not depend on the day).
+// The budget's "now": the local date and time that a new budget and a written file take as
+// today. Tests fix it, so that what they compare does not change at midnight.
 QDateTime DaAhora();
 
-// Sets the clock; an empty one puts the system's back. Gives the clock set before.
-std::function<QDateTime()> PonReloj(std::function<QDateTime()> reloj);
+// Fixes what DaAhora gives; an invalid date-time gives the system clock back.
+void FijaAhora(const QDateTime& ahora);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TMedicion;
+class TTodosLosConceptos;
 
 // Every node of a budget, owned; kept in key order by the BC3 reader and in id order by the B5D
 // reader. The key of a node is its concept's key (the empty key without a concept).
@@ -57,6 +58,29 @@ public:
     // written.
     bool ExportaPorConceptoCodigoSin(const QString& fichero) const;
 
+    // Subtree edits. Every move goes through TNodo::EnlazaHijo, so no edit closes a loop.
+
+    // Deletes the node and every node below it: each is taken out of its parent's children,
+    // emptied (no concept, parent, children or lines) and marked Borrado, and stays in the list
+    // until the list is freed. False, changing nothing, when the list does not hold the node; a
+    // child that it does not hold is reported ("Nodo no existente") and left as it is.
+    bool BorraNodo(TNodo* nodo);
+    // Deletes every child subtree of the node; a child that the list does not hold is reported
+    // and stays among the children.
+    bool BorraHijos(TNodo* nodo);
+    // Moves the source's children, in order, to the end of the target's and deletes the source
+    // through its own list. Gives the target; null, changing nothing, when the target lies in the
+    // source's subtree (the source itself included) or in another list than the source, or when
+    // the source is in no list.
+    TNodo* FusionaNodos(TNodo* destino, TNodo* origen);
+    // Copies the subtree of a node (of this list or another) into this list, under the parent
+    // when one is given, and leaves the list in key order. Each copy takes the concept of its
+    // code from the concept list, which gets a copy of any concept it lacks; a node without a
+    // concept is copied without one. A copy's quantity is its original's rolled-up quantity, its
+    // factor the original's DaFactor, its lines copies of the original's; it gets no id, number,
+    // tag, kind, flags or note. Gives the copy of the node.
+    TNodo* ClonaAnade(const TNodo* origen, TNodo* padre, TTodosLosConceptos& conceptos);
+
     TMedicion* Medicion; // the budget that holds the list, not owned
     int Contador = 0;    // nodes added by AnadeNodo since the last reset
 
@@ -66,6 +90,8 @@ private:
     int PrimeraDeClave(const QString& clave) const;
     // A node of the key: the first in list order when the list is in key order.
     TNodo* DaPrimeroDeClave(const QString& clave) const;
+    // ClonaAnade's copy, appended, without a parent; no deeper than ProfundidadMaxima levels.
+    TNodo* ClonaSubarbol(const TNodo& origen, TTodosLosConceptos& conceptos, int profundidad);
 };
 
 // The key order of two nodes, in the locale's order taken once for a whole sort.

@@ -9,6 +9,16 @@ if(MENSURIX_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(mensurix_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz targets' build (clang only): every library instrumented for libFuzzer's coverage,
+# the targets in tests/fuzz linked with libFuzzer's own main.
+if(MENSURIX_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "MENSURIX_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    target_compile_options(mensurix_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(mensurix_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # mensurix_library(NAME [DEPS ...]): one static library per source folder, made of
 # every .cpp and .h file in that folder.

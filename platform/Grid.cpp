@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,9 +21,44 @@ enum Role : int {
     ReferenceRole,
 };
 
+// Counts up while something the user does is handled.
+class UserActs final {
+public:
+    explicit UserActs(int& acts) : acts_(++acts) {}
+    ~UserActs() { --acts_; }
+    UserActs(const UserActs&) = delete;
+    UserActs& operator=(const UserActs&) = delete;
+
+private:
+    int& acts_;
+};
+
+// The grid's table, which tells the grid while it handles the user's mouse and keys: only then
+// does a change of the current cell come from the user.
+class Table final : public QTableWidget {
+public:
+    Table(int columns, int& userActs, QWidget* parent)
+        : QTableWidget(0, columns, parent), userActs_(userActs) {}
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        if (!event->isInputEvent())
+            return QTableWidget::viewportEvent(event);
+        const UserActs acting(userActs_);
+        return QTableWidget::viewportEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const UserActs acting(userActs_);
+        QTableWidget::keyPressEvent(event);
+    }
+
+private:
+    int& userActs_;
+};
+
 } // namespace
 
-Grid::Grid(int columns, QWidget* parent) : QWidget(parent), table_(new QTableWidget(0, columns, this)) {
+Grid::Grid(int columns, QWidget* parent) : QWidget(parent), table_(new Table(columns, userActs_, this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -39,7 +75,7 @@ Grid::Grid(int columns, QWidget* parent) : QWidget(parent), table_(new QTableWid
     connect(delegate, &GridDelegate::cellEdited, this, &Grid::cellEdited);
     connect(table_, &QTableWidget::customContextMenuRequested, this, &Grid::openContextMenu);
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 0 && column >= 0)
+        if (userActs_ > 0 && row >= 0 && column >= 0)
             Q_EMIT cellSelected(column, row + 1);
     });
     QHeaderView* header = table_->horizontalHeader();
@@ -158,13 +194,23 @@ void Grid::addCellButton(int column, int row, const QString& text, QSize size) {
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button, 0, Qt::AlignCenter);
-    connect(button, &QPushButton::clicked, this,
-            [this, column, row] { Q_EMIT cellButtonClicked(column, row); });
+    connect(button, &QPushButton::clicked, this, [this, column, row] {
+        {
+            const UserActs acting(userActs_);
+            table_->setCurrentCell(row - 1, column);
+        }
+        Q_EMIT cellButtonClicked(column, row);
+    });
     table_->setCellWidget(row - 1, column, holder);
 }
 
 bool Grid::hasCellButton(int column, int row) const {
     return row > 0 && table_->cellWidget(row - 1, column) != nullptr;
+}
+
+QAbstractButton* Grid::cellButton(int column, int row) const {
+    const QWidget* holder = row > 0 ? table_->cellWidget(row - 1, column) : nullptr;
+    return holder != nullptr ? holder->findChild<QAbstractButton*>() : nullptr;
 }
 
 void Grid::clear() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QHeaderView;
 class QMenu;
 class QTableWidget;
@@ -51,6 +52,8 @@ public:
     // shows; nullopt when none was given since the last clear.
     std::optional<int> reference(int row) const;
     void setReference(int row, int reference);
+    // Pressing the button makes its cell current, as the user's press on a cell does, and then
+    // reports the press.
     void addCellButton(int column, int row, const QString& text, QSize size);
     bool hasCellButton(int column, int row) const;
 
@@ -103,12 +106,15 @@ public:
     QHeaderView* columnHeader() const;
     // In cellArea's coordinates; empty for a hidden or missing cell.
     QRect cellRect(int column, int row) const;
+    // The cell's button; null when it has none.
+    QAbstractButton* cellButton(int column, int row) const;
 
 Q_SIGNALS:
     // A mouse press, of either button, on a data cell.
     void cellClicked(int column, int row);
     void rowDragged(int fromRow, int toRow);
-    // The current cell moved to a data cell.
+    // The user moved the current cell to a data cell, with the mouse or the keys or by pressing
+    // a cell's button. The program's own changes of the current cell are not reported.
     void cellSelected(int column, int row);
     // The user changed a cell: an editor closed with a value, or a box was ticked or cleared.
     void cellEdited(int column, int row);
@@ -135,6 +141,8 @@ private:
     std::function<CellClass(int, int)> cellClassRule_;
     std::function<Qt::Alignment(int, int)> alignmentRule_;
     std::function<bool(int, int)> readOnlyRule_;
+    // Above 0 while the table handles the user's mouse or keys.
+    int userActs_ = 0;
     int updates_ = 0;
     bool signalsWereBlocked_ = false;
     bool settingWidths_ = false;

@@ -55,6 +55,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+    // A column put out of sight by width 0 must not show its box over its neighbour.
+    if (option.rect.isEmpty())
+        return;
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;

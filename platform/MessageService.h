@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+
 namespace platform {
 
 // What a file dialog asks for. The filter is in the "Label|*.ext|Label|*.*" form that the
@@ -12,6 +14,14 @@ struct FileDialogRequest {
     QString filter;
     QString defaultExtension; // without the dot; added when the chosen name has none
     QString initialPath;
+};
+
+// What the user chose in a save dialog.
+struct SaveFileChoice {
+    QString fileName; // the empty text when the user cancels
+    // The chosen filter's place among the request's filters, counted from 1; 0 when the user
+    // cancels.
+    int filterIndex = 0;
 };
 
 // Every dialog, beep and "open with the default application" of the system goes through the
@@ -26,11 +36,16 @@ public:
     // A question with "yes" and "no"; true for yes.
     virtual bool askYesNo(const QString& text) = 0;
     virtual void beep() = 0;
+    // A save dialog that opens on the request's first filter.
+    virtual SaveFileChoice askSaveFile(const FileDialogRequest& request) = 0;
     // The chosen file's full name, or the empty text when the user cancels.
-    virtual QString askSaveFileName(const FileDialogRequest& request) = 0;
+    QString askSaveFileName(const FileDialogRequest& request) { return askSaveFile(request).fileName; }
     virtual QString askOpenFileName(const FileDialogRequest& request) = 0;
     // False when no application could be started for the file.
     virtual bool openWithDefaultApplication(const QString& path) = 0;
+    // Shows a window of the system's own modally and gives its result once it closes
+    // (QDialog::Accepted or QDialog::Rejected).
+    virtual int runDialog(QDialog& dialog) = 0;
 };
 
 // The installed service: the Qt one unless a test installed another.

@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <algorithm>
+#include <cstdlib>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -28,6 +31,43 @@ QByteArray readFormat(GraphicClass kind) {
     return kind == GraphicClass::Imaging ? QByteArray() : QByteArray(writeFormat(kind));
 }
 
+// A little-endian field, read byte by byte: the sanitizer build's bounds warning does not see the
+// size checks that come before.
+template <typename T> qint64 fieldAt(const QByteArray& bytes, qsizetype offset) {
+    using Unsigned = std::make_unsigned_t<T>;
+    Unsigned value = 0;
+    for (qsizetype i = static_cast<qsizetype>(sizeof(T)) - 1; i >= 0; --i)
+        value = static_cast<Unsigned>(value << 8 | static_cast<uchar>(bytes.at(offset + i)));
+    return static_cast<T>(value);
+}
+
+// True when a BMP file claims more pixels than its bytes can give. The image reader fills in
+// whatever the file lacks, so without this a few bytes of a damaged work file could stand for a
+// picture of any size, which would then be written back in full. Uncompressed rows must all be
+// there; run-length codes may end the picture early or skip over it, and are allowed at most
+// 255 pixels a byte, more than any photo of the view needs.
+bool bitmapClaimsTooMuch(const QByteArray& bytes) {
+    constexpr qsizetype fileHeader = 14;
+    constexpr qsizetype coreHeader = 12;
+    if (bytes.size() < fileHeader + 4 + coreHeader || !bytes.startsWith("BM"))
+        return false; // the reader refuses it on its own
+    const qint64 pixelsAt = fieldAt<quint32>(bytes, 10);
+    const bool core = fieldAt<quint32>(bytes, fileHeader) == coreHeader;
+    if (!core && bytes.size() < fileHeader + 20)
+        return false;
+    const qint64 width = core ? fieldAt<quint16>(bytes, 18) : std::abs(fieldAt<qint32>(bytes, 18));
+    const qint64 height = core ? fieldAt<quint16>(bytes, 20) : std::abs(fieldAt<qint32>(bytes, 22));
+    const qint64 bitsPerPixel = fieldAt<quint16>(bytes, core ? 24 : 28);
+    const qint64 compression = core ? 0 : fieldAt<quint32>(bytes, 30);
+    const qint64 pixelBytes = std::max<qint64>(0, bytes.size() - pixelsAt);
+    constexpr qint64 runLength8 = 1;
+    constexpr qint64 runLength4 = 2;
+    if (compression == runLength8 || compression == runLength4)
+        return width * height > 255 * pixelBytes;
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return height > 0 && rowBytes > pixelBytes / height;
+}
+
 } // namespace
 
 bool Picture::save(QByteArray& bytes) const {
@@ -46,7 +86,7 @@ bool Picture::load(GraphicClass kind, const QByteArray& bytes) {
     graphic_ = Graphic{kind, QImage()};
     if (bytes.isEmpty())
         return true;
-    if (kind == GraphicClass::Metafile)
+    if (kind == GraphicClass::Metafile || (kind == GraphicClass::Bitmap && bitmapClaimsTooMuch(bytes)))
         return false;
     QBuffer buffer;
     buffer.setData(bytes);

@@ -74,10 +74,16 @@ void QtMessageService::beep() {
     QApplication::beep();
 }
 
-QString QtMessageService::askSaveFileName(const FileDialogRequest& request) {
-    const QString chosen = QFileDialog::getSaveFileName(dialogParent(), request.title, request.initialPath,
-                                                        toQtFilter(request.filter));
-    return withDefaultExtension(chosen, request.defaultExtension);
+SaveFileChoice QtMessageService::askSaveFile(const FileDialogRequest& request) {
+    const QString filter = toQtFilter(request.filter);
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    QString selected = filters.first();
+    const QString chosen =
+        QFileDialog::getSaveFileName(dialogParent(), request.title, request.initialPath, filter, &selected);
+    if (chosen.isEmpty())
+        return {};
+    return SaveFileChoice{withDefaultExtension(chosen, request.defaultExtension),
+                          static_cast<int>(filters.indexOf(selected)) + 1};
 }
 
 QString QtMessageService::askOpenFileName(const FileDialogRequest& request) {
@@ -91,6 +97,10 @@ QString QtMessageService::askOpenFileName(const FileDialogRequest& request) {
 
 bool QtMessageService::openWithDefaultApplication(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+int QtMessageService::runDialog(QDialog& dialog) {
+    return dialog.exec();
 }
 
 } // namespace platform

@@ -11,9 +11,10 @@ public:
     void showMessage(const QString& text) override;
     bool askYesNo(const QString& text) override;
     void beep() override;
-    QString askSaveFileName(const FileDialogRequest& request) override;
+    SaveFileChoice askSaveFile(const FileDialogRequest& request) override;
     QString askOpenFileName(const FileDialogRequest& request) override;
     bool openWithDefaultApplication(const QString& path) override;
+    int runDialog(QDialog& dialog) override;
 };
 
 // "Label|*.a|Other|*.b;*.c" as Qt's "Label (*.a);;Other (*.b *.c)". A label that already shows

@@ -1,5 +1,7 @@
 #include "platform/RecordingMessageService.h"
 
+#include <QDialog>
+
 namespace platform {
 
 RecordingMessageService::RecordingMessageService() : previous_(installMessageService(this)) {}
@@ -21,9 +23,9 @@ void RecordingMessageService::beep() {
     ++beeps;
 }
 
-QString RecordingMessageService::askSaveFileName(const FileDialogRequest& request) {
+SaveFileChoice RecordingMessageService::askSaveFile(const FileDialogRequest& request) {
     saveRequests.append(request);
-    return saveFileAnswer;
+    return SaveFileChoice{saveFileAnswer, saveFileAnswer.isEmpty() ? 0 : saveFilterAnswer};
 }
 
 QString RecordingMessageService::askOpenFileName(const FileDialogRequest& request) {
@@ -34,6 +36,14 @@ QString RecordingMessageService::askOpenFileName(const FileDialogRequest& reques
 bool RecordingMessageService::openWithDefaultApplication(const QString& path) {
     openedFiles.append(path);
     return openResult;
+}
+
+int RecordingMessageService::runDialog(QDialog& dialog) {
+    dialogsRun.append(dialog.windowTitle());
+    dialog.setResult(QDialog::Rejected);
+    if (dialogAction)
+        dialogAction(dialog);
+    return dialog.result();
 }
 
 } // namespace platform

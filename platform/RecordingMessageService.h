@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -18,9 +19,12 @@ public:
     void showMessage(const QString& text) override;
     bool askYesNo(const QString& text) override;
     void beep() override;
-    QString askSaveFileName(const FileDialogRequest& request) override;
+    SaveFileChoice askSaveFile(const FileDialogRequest& request) override;
     QString askOpenFileName(const FileDialogRequest& request) override;
     bool openWithDefaultApplication(const QString& path) override;
+    // Records the dialog's title, lets dialogAction work it, and gives the result it was left
+    // with: without an action, closed as by its close box (rejected). No modal loop runs.
+    int runDialog(QDialog& dialog) override;
 
     // What was shown or asked, in order.
     QStringList messagesShown;
@@ -29,12 +33,16 @@ public:
     QList<FileDialogRequest> saveRequests;
     QList<FileDialogRequest> openRequests;
     QStringList openedFiles;
+    QStringList dialogsRun;
 
     // The answers given.
     bool yesNoAnswer = true;
     QString saveFileAnswer;
+    int saveFilterAnswer = 1; // the chosen filter, when saveFileAnswer is not empty
     QString openFileAnswer;
     bool openResult = true;
+    // Does in a dialog what the user would, pressing its buttons.
+    std::function<void(QDialog&)> dialogAction;
 
 private:
     MessageService* previous_;

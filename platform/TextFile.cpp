@@ -1,7 +1,8 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileReplace.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace platform {
@@ -73,21 +74,15 @@ QByteArray encodeLines(const QStringList& lines, const CodePage& codePage) {
     return bytes;
 }
 
-bool save(const QString& path, const QByteArray& bytes, bool inPlaceFallback) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(inPlaceFallback);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 } // namespace
 
 bool writeTextLines(const QString& path, const QStringList& lines, const CodePage& codePage) {
     // Where no temporary file can be made beside it, the file is written in place.
-    return save(path, encodeLines(lines, codePage), true);
+    return replaceFile(path, encodeLines(lines, codePage), true) == FileWriteError::None;
 }
 
 bool replaceTextLines(const QString& path, const QStringList& lines, const CodePage& codePage) {
-    return save(path, encodeLines(lines, codePage), false);
+    return replaceFile(path, encodeLines(lines, codePage)) == FileWriteError::None;
 }
 
 } // namespace platform

@@ -6,8 +6,9 @@ MENSURIX_PACKAGES=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
     libgsf-1-dev libpugixml-dev libifcplusplus-dev libboost-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    python3 python3-openpyxl python3-xlrd python3-olefile libreoffice-calc-nogui
+    python3 python3-openpyxl python3-xlrd python3-olefile python3-pil libreoffice-calc-nogui
     xvfb xauth
+    clang libclang-rt-14-dev
 )
 
 ensure_packages() {

@@ -1,14 +1,16 @@
-// budget-dump [--nodes] [--concepts] [--lines] [--mark] [--write-bc3 OUT] [--write-b5d OUT] FILE:
-// reads a budget through the one reading entry point and prints what was read as one JSON object;
-// then, as asked, one JSON array a line: with --nodes every node of the node list, in list order,
-// [number, entry code, parent's number or null, factor, quantity, price]; with --concepts every
-// entry, in list order, [code, unit, summary, price, date, type, long text, kind, uses]; with
-// --lines every measurement line, node by node in list order, [node's number, type, comment, model
-// element id, units, length, width, height]. The node lines let a budget read by another program be
-// compared node by node, and all three together tell whether two readings made the same budget.
-// Then, as asked, tags every node for the writers, and writes the budget with the BC3 and B5D
-// writers, saved in the system code page; a file that could not be written is named on stderr and
-// makes the exit status 1.
+// budget-dump [--nodes] [--concepts] [--lines] [--mark] [--write-bc3 OUT] [--write-b5d OUT]
+// [--ajusta TOTAL] FILE: reads a budget through the one reading entry point and prints what was read
+// as one JSON object; then, as asked, one JSON array a line: with --nodes every node of the node
+// list, in list order, [number, concept code, parent's number or null, factor, quantity, price];
+// with --concepts every concept, in list order, [code, unit, summary, price, date, type, long text,
+// kind, uses]; with --lines every measurement line, node by node in list order, [node's number,
+// type, comment, model element id, units, length, width, height]. The node lines let a budget read
+// by another program be compared node by node, and all three together tell whether two readings
+// made the same budget. Then, as asked, tags every node for the writers, and writes the budget with
+// the BC3 and B5D writers, saved in the system code page; a file that could not be written is named
+// on stderr and makes the exit status 1. With --ajusta TOTAL, the budget is first scaled to the
+// total with AjustaImporte, and the factor, the root's price after it and the new concept prices are
+// added.
 
 #include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
@@ -21,7 +23,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -34,9 +38,10 @@ public:
         return false;
     }
     void beep() override {}
-    QString askSaveFileName(const platform::FileDialogRequest&) override { return {}; }
+    platform::SaveFileChoice askSaveFile(const platform::FileDialogRequest&) override { return {}; }
     QString askOpenFileName(const platform::FileDialogRequest&) override { return {}; }
     bool openWithDefaultApplication(const QString&) override { return false; }
+    int runDialog(QDialog&) override { return 0; }
 
     QStringList shown;
 };
@@ -94,9 +99,10 @@ void PrintNodes(const TMedicion& budget, QTextStream& out) {
 
 void PrintConcepts(const TMedicion& budget, QTextStream& out) {
     for (int i = 0; i < budget.Conceptos.DaTotal(); ++i) {
-        const TConcepto* entry = budget.Conceptos.DaPorPosicion(i);
-        const QJsonArray line{entry->Codigo, entry->Unidad, entry->Resumen,      entry->Precio, entry->Fecha,
-                              entry->Tipo,   entry->Texto,  entry->TipoConcepto, entry->Usos};
+        const TConcepto* concepto = budget.Conceptos.DaPorPosicion(i);
+        const QJsonArray line{concepto->Codigo, concepto->Unidad,       concepto->Resumen,
+                              concepto->Precio, concepto->Fecha,        concepto->Tipo,
+                              concepto->Texto,  concepto->TipoConcepto, concepto->Usos};
         out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
     }
 }
@@ -162,6 +168,34 @@ bool Write(TMedicion& budget, const WriteOptions& options) {
     return written;
 }
 
+// Takes "--ajusta TOTAL" out of the arguments; the total, or none when the option is not there.
+// False when the option is there without a number.
+bool TakeAdjustTarget(QStringList& arguments, std::optional<double>& target) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--ajusta"));
+    if (at < 0) {
+        return true;
+    }
+    bool number = false;
+    const double value = arguments.value(at + 1).toDouble(&number);
+    arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    target = value;
+    return number;
+}
+
+QJsonObject Adjust(TMedicion& budget, double target) {
+    const double factor = budget.AjustaImporte(target);
+    QJsonObject prices;
+    for (int i = 0; i < budget.Conceptos.DaTotal(); ++i) {
+        const TConcepto* item = budget.Conceptos.DaPorPosicion(i);
+        prices.insert(item->Codigo, item->Precio);
+    }
+    TNodo* root = budget.Nodos.DaNodoRaiz();
+    return QJsonObject{{QStringLiteral("target"), target},
+                       {QStringLiteral("factor"), factor},
+                       {QStringLiteral("rootPrice"), root ? QJsonValue(root->DaPrecio()) : QJsonValue()},
+                       {QStringLiteral("prices"), prices}};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -171,16 +205,21 @@ int main(int argc, char** argv) {
     const bool concepts = arguments.removeAll(QStringLiteral("--concepts")) > 0;
     const bool lines = arguments.removeAll(QStringLiteral("--lines")) > 0;
     WriteOptions writeOptions;
-    if (!TakeWriteOptions(arguments, writeOptions) || arguments.size() != 1) {
+    std::optional<double> adjustTarget;
+    if (!TakeWriteOptions(arguments, writeOptions) || !TakeAdjustTarget(arguments, adjustTarget) ||
+        arguments.size() != 1) {
         std::fputs("usage: budget-dump [--nodes] [--concepts] [--lines] [--mark] [--write-bc3 OUT] "
-                   "[--write-b5d OUT] FILE\n",
+                   "[--write-b5d OUT] [--ajusta TOTAL] FILE\n",
                    stderr);
         return 2;
     }
     CollectedMessages messages;
     platform::installMessageService(&messages);
     TMedicion budget;
-    const QJsonObject dump = Dump(arguments[0], budget, messages);
+    QJsonObject dump = Dump(arguments[0], budget, messages);
+    if (adjustTarget) {
+        dump[QStringLiteral("ajuste")] = Adjust(budget, *adjustTarget);
+    }
     platform::installMessageService(nullptr);
     QTextStream out(stdout);
     out << QJsonDocument(dump).toJson(QJsonDocument::Indented);

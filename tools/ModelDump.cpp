@@ -1,14 +1,16 @@
-// model-dump MODEL.ifc [CHAPTER SUBCHAPTER WORKUNIT]
+// model-dump MODEL.ifc [CHAPTER SUBCHAPTER WORKUNIT] [--elements]
 //
 // Loads a model as the stand-in viewer does and prints, as one JSON object, what the plug-in's
 // model queries answer on it: the property names with a text value, the count of model elements
 // and, given the names of the three properties that carry the codes, every code triple with its
 // element count, summed area and summed volume. It tells which properties carry the codes
-// before the wizard is opened.
+// before the wizard is opened. With --elements it adds the element list (ExtraeTodasLasEntidades)
+// in its order.
 
 #include "host/ifc/IfcReader.h"
 #include "host/viewer/ViewerSession.h"
 #include "viewer/ConsultasArbol.h"
+#include "viewer/ListaElementos.h"
 #include "viewer/MedicionesModelo.h"
 #include "viewer/ViewerFunctions.h"
 
@@ -68,13 +70,38 @@ QJsonArray codeTriples(const QString& chapter, const QString& subChapter, const 
     return triples;
 }
 
+QJsonArray elementList() {
+    TTodosLosElementos elements;
+    ExtraeTodasLasEntidades(kPlugin, &elements);
+    QJsonArray list;
+    for (int i = 0; i < elements.DaTotal(); ++i) {
+        const TElementoTreeGrid* e = elements.DaPorPosicion(i);
+        list.append(
+            QJsonObject{{QStringLiteral("id"), static_cast<qint64>(e->Id)},
+                        {QStringLiteral("name"), e->Nombre},
+                        {QStringLiteral("chapter"), e->NumeroCapitulo},
+                        {QStringLiteral("chapterTitle"), e->TituloCapitulo},
+                        {QStringLiteral("workUnit"), shown(e->NumeroPartida)},
+                        {QStringLiteral("description"), e->Descripcion},
+                        {QStringLiteral("units"), e->Unidades},
+                        {QStringLiteral("cost"), shown(e->Coste)},
+                        {QStringLiteral("interchangeCode"), e->CodigoIntercambio},
+                        {QStringLiteral("guid"), e->GUID},
+                        {QStringLiteral("dimensions"),
+                         QJsonArray{shown(e->Dimension1), shown(e->Dimension2), shown(e->Dimension3)}},
+                        {QStringLiteral("level"), e->Nivel}});
+    }
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool elements = arguments.removeAll(QStringLiteral("--elements")) > 0;
     if (arguments.size() != 1 && arguments.size() != 4) {
-        std::fputs("usage: model-dump MODEL.ifc [CHAPTER SUBCHAPTER WORKUNIT]\n", stderr);
+        std::fputs("usage: model-dump MODEL.ifc [CHAPTER SUBCHAPTER WORKUNIT] [--elements]\n", stderr);
         return 2;
     }
     host::ReadResult read = host::readIfcFile(QFileInfo(arguments[0]).absoluteFilePath());
@@ -95,6 +122,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("totalEntities"), DaTotalEntidadesIFC(kPlugin)}};
     if (arguments.size() == 4)
         dump.insert(QStringLiteral("triples"), codeTriples(arguments[1], arguments[2], arguments[3]));
+    if (elements)
+        dump.insert(QStringLiteral("elements"), elementList());
     std::fputs(QJsonDocument(dump).toJson(QJsonDocument::Indented).constData(), stdout);
     return 0;
 }

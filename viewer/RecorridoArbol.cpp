@@ -1,24 +1,26 @@
 #include "viewer/RecorridoArbol.h"
 
 #include "platform/CodePage.h"
+#include "viewer/AyudasElementos.h"
 #include "viewer/ViewerFunctions.h"
 
-#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
 namespace {
 
-QString DaTipoIfc(viewer::PluginHandle plugin, viewer::TreeItem item) {
-    // Cleared first, so an object that the viewer does not describe reads as one without a type.
+TObjetoRecorrido DaObjeto(viewer::PluginHandle plugin, viewer::TreeItem item) {
+    // Cleared first, so an object that the viewer does not describe reads as one without a kind,
+    // a name or a type.
     viewer::ObjectInfo info{};
     viewer::get_object_info(plugin, &item, &info, 1);
-    return platform::fromSystemCodePage(info.type_name);
+    return TObjetoRecorrido{item.id, info.kind, QString::fromUtf16(info.name),
+                            platform::fromSystemCodePage(info.type_name)};
 }
 
 } // namespace
 
-void RecorreArbolModelo(viewer::PluginHandle plugin, const TPasoRecorrido& paso) {
+void RecorreObjetosModelo(viewer::PluginHandle plugin, const TPasoObjeto& paso) {
     const viewer::ObjectId raiz = viewer::get_all_objects_id(plugin);
     // No object has more children than the model has objects.
     const std::uint32_t capacidad = viewer::get_all_objects(plugin, nullptr, 0);
@@ -31,14 +33,18 @@ void RecorreArbolModelo(viewer::PluginHandle plugin, const TPasoRecorrido& paso)
     while (!pila.empty()) {
         const viewer::TreeItem item = pila.back();
         pila.pop_back();
-        paso(item.id, DaTipoIfc(plugin, item));
+        paso(DaObjeto(plugin, item));
 
         const std::int32_t profundidad = item.depth + 1;
-        const std::uint32_t numeroHijos =
-            std::min(viewer::get_childs(plugin, item.id, hijos.data(), capacidad), capacidad);
+        const std::uint32_t numeroHijos = fill_childs(plugin, item.id, hijos);
         for (std::uint32_t i = 0; i < numeroHijos; ++i) {
             if (apilados.insert(hijos[i]).second)
                 pila.push_back({hijos[i], profundidad, 0});
         }
     }
+}
+
+void RecorreArbolModelo(viewer::PluginHandle plugin, const TPasoRecorrido& paso) {
+    RecorreObjetosModelo(plugin,
+                         [&paso](const TObjetoRecorrido& objeto) { paso(objeto.id, objeto.tipoIfc); });
 }

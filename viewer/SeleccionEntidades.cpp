@@ -1,6 +1,6 @@
 #include "viewer/SeleccionEntidades.h"
 
-#include "platform/CodePage.h"
+#include "budget/ClaveCodigos.h"
 #include "viewer/ValoresCapitulos.h"
 #include "viewer/ViewerFunctions.h"
 
@@ -27,14 +27,12 @@ void PonEstado(viewer::PluginHandle plugin, std::vector<viewer::ObjectId>& ids, 
 std::uint32_t SeleccionaEntidades(viewer::PluginHandle plugin, const TNombresPropiedades& nombres,
                                   const TCasaEstructuraCapitulos& casa, std::vector<viewer::ObjectId>& ids) {
     ids.clear();
-    const QString capitulo = platform::fromSystemCodePage(casa.Capitulo);
-    const QString subCapitulo = platform::fromSystemCodePage(casa.SubCapitulo);
-    const QString unidadObra = platform::fromSystemCodePage(casa.UnidadObra);
+    const TClaveCodigos codigos = TClaveCodigos::De(casa);
     for (const viewer::ObjectId id : DaListaObjetos(plugin)) {
         const TValoresCapitulos valores = DaValoresCapitulos(plugin, id, nombres);
-        if ((nombres.IgnoraCapitulo || valores.Capitulo == capitulo) &&
-            (nombres.IgnoraSubCapitulo || valores.SubCapitulo == subCapitulo) &&
-            valores.UnidadObra == unidadObra)
+        if ((nombres.IgnoraCapitulo || valores.Capitulo == codigos.Capitulo) &&
+            (nombres.IgnoraSubCapitulo || valores.SubCapitulo == codigos.SubCapitulo) &&
+            valores.UnidadObra == codigos.UnidadObra)
             ids.push_back(id);
     }
     return DaNumero(ids);

@@ -17,7 +17,7 @@ struct Campo {
 };
 
 float Real(const QString& valor) {
-    return static_cast<float>(DaReal(valor));
+    return TruncaAReal(DaReal(valor));
 }
 
 bool Bandera(const QString& valor) {

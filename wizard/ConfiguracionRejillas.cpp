@@ -17,16 +17,13 @@ const QString kClaveVersion = QStringLiteral("Version");
 constexpr int kVersion = 7;
 constexpr int kAnchoMinimo = 30;
 
-struct Disposicion {
-    QString clave;
-    platform::Grid* rejilla;
-};
+// The layout keys, in the file's order.
+const std::array<QString, 3> kClaves = {QStringLiteral("Rejilla_Casar_Datos"),
+                                        QStringLiteral("Rejilla_Mediciones"),
+                                        QStringLiteral("Rejilla_Informes")};
 
-// In the file's order.
-std::array<Disposicion, 3> Disposiciones(const TMensurix_Wizard_Formulario& asistente) {
-    return {{{QStringLiteral("Rejilla_Casar_Datos"), asistente.Rejilla_Casar},
-             {QStringLiteral("Rejilla_Mediciones"), asistente.Rejilla_Mediciones},
-             {QStringLiteral("Rejilla_Informes"), asistente.RejillaInformes}}};
+std::array<platform::Grid*, 3> Rejillas(const TMensurix_Wizard_Formulario& asistente) {
+    return {asistente.Rejilla_Casar, asistente.Rejilla_Mediciones, asistente.RejillaInformes};
 }
 
 } // namespace
@@ -50,25 +47,29 @@ std::unique_ptr<platform::KeyValueFile> TMensurix_Wizard_Formulario::OpenIniFile
 
 // A layout that does not fit its grid beeps once and leaves that grid, and the ones after it,
 // as they were built.
-void TMensurix_Wizard_Formulario::LeeConfiguracion() {
-    const std::unique_ptr<platform::KeyValueFile> ini = OpenIniFileInstance();
-    if (ini->intValue(kSeccion, kClaveVersion, 0) != kVersion)
+void AplicaConfiguracion(const platform::KeyValueFile& ini, const std::array<platform::Grid*, 3>& rejillas) {
+    if (ini.intValue(kSeccion, kClaveVersion, 0) != kVersion)
         return;
-    for (const Disposicion& disposicion : Disposiciones(*this)) {
-        if (!disposicion.rejilla->applyColumnLayout(ini->value(kSeccion, disposicion.clave))) {
+    for (std::size_t i = 0; i < rejillas.size(); ++i) {
+        if (!rejillas[i]->applyColumnLayout(ini.value(kSeccion, kClaves[i]))) {
             platform::messages().beep();
             return;
         }
     }
 }
 
+void TMensurix_Wizard_Formulario::LeeConfiguracion() {
+    AplicaConfiguracion(*OpenIniFileInstance(), Rejillas(*this));
+}
+
 // A file that cannot be written keeps what an earlier run wrote, without a word.
 void TMensurix_Wizard_Formulario::GrabaConfiguracion() {
     const std::unique_ptr<platform::KeyValueFile> ini = OpenIniFileInstance();
     ini->setValue(kSeccion, kClaveVersion, kVersion);
-    for (const Disposicion& disposicion : Disposiciones(*this)) {
-        ModificaAnchuras(*disposicion.rejilla);
-        ini->setValue(kSeccion, disposicion.clave, disposicion.rejilla->columnLayout());
+    const std::array<platform::Grid*, 3> rejillas = Rejillas(*this);
+    for (std::size_t i = 0; i < rejillas.size(); ++i) {
+        ModificaAnchuras(*rejillas[i]);
+        ini->setValue(kSeccion, kClaves[i], rejillas[i]->columnLayout());
     }
     ini->save();
 }

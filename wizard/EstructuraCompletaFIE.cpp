@@ -24,7 +24,7 @@ void TEstructuraCompletaCasaCapitulo::ExportaLista(QStringList& lista) {
 void TEstructuraCompletaCasaCapitulo::ExportaNombreFicheroBC3(QStringList& lista) const {
     lista.append(QStringLiteral("CABECERA"));
     lista.append(QStringLiteral("NOMBREFICHEROBC3,") + ValorFIE(NombreFicheroBC3));
-    lista.append(QStringLiteral("IMPORTETOTALBC3,") + NumeroFIE(static_cast<float>(ImporteTotalBC3), 2));
+    lista.append(QStringLiteral("IMPORTETOTALBC3,") + NumeroFIE(TruncaAReal(ImporteTotalBC3), 2));
     lista.append(QStringLiteral("FIN"));
 }
 

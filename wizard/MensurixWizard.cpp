@@ -112,6 +112,8 @@ void TMensurix_Wizard_Formulario::CreaPaginas() {
     CreaPaginaParametros();
     CreaPaginaRelaciones();
     CreaPaginaMediciones();
+    CreaPaginaInformes();
+    CreaPaginaGraficas();
     CreaRejillaInformes();
 }
 

@@ -21,8 +21,12 @@ class QSplitter;
 class QTabWidget;
 class QTimer;
 class QToolBar;
+struct TDiagramaTarta;
+class TGraficaTarta;
 class TImagen;
 class TMedicion;
+class TNodo;
+class TUnidadMedicion;
 namespace platform {
 class FileNameEdit;
 class Grid;
@@ -218,6 +222,79 @@ private:
     // The cell that the pop-up menu and a row drag act on: set by every press on a cell.
     int UltimaColumna = 0;
     int UltimaFila = 0;
+
+    // Pages 4 to 6: charts and the traceability table
+public:
+    QPushButton* IFC_vs_TotalIFCButton;
+    QPushButton* NumerodeunidadesdeobramatcheadasButton;
+    QPushButton* ImporteMatcheado_vs_TotalButton;
+    QPushButton* PorcentajeTrazabilidadButton;
+    QPushButton* InformeExcelcompletoButton;
+    QPushButton* RelacionButton;
+    QCheckBox* TodosCheckBox;
+    // Never shown.
+    QPushButton* NumeroElementosConCodigoMedicionButton;
+    QPushButton* Button1;
+    QPushButton* Button6;
+
+    TGraficaTarta* TMSFNCChart1;
+    QWidget* PanelGraficas;
+    QPushButton* SalvarImagenButton;
+
+    QWidget* PanelRejillaInformes;
+    QPushButton* ExportaExcelBitBtn;
+
+private:
+    void CreaPaginaInformes();
+    void CreaPaginaGraficas();
+    // Turns to page 5 and draws the chart there.
+    void MuestraGrafica(const TDiagramaTarta& diagrama);
+
+    void IFC_vs_TotalIFCButtonClick();
+    void NumerodeunidadesdeobramatcheadasButtonClick();
+    void ImporteMatcheado_vs_TotalButtonClick();
+    void RelacionButtonClick();
+    void NumeroElementosConCodigoMedicionButtonClick();
+    void Button1Click();
+    void Button6Click();
+    void SalvarImagenButtonClick();
+    void PorcentajeTrazabilidadButtonClick();
+    void ExportaExcelBitBtnClick();
+
+    // The picture file last chosen: the next save dialog opens on it.
+    QString NombreImagen;
+
+    // Page 3: measurements and photos
+public:
+    // "Recargar mediciones": the model half, then the budget half, for every shown row.
+    void RecargarMedicionesButtonClick();
+    // Each shown row's model quantity and element count, in one pass over the model.
+    void RecargaMedicionesIFC(QProgressBar& barra);
+    // Reads the budget file again; each shown row's budget quantity, unit count and price.
+    void RecargaMedicionesBC3();
+    // The viewer's measurement into the row's "M Usu"; a measurement of 0 changes nothing.
+    void CopiarMediciones(int fila);
+    // A screenshot offered in the photo window; accepted, it becomes the row's relation's photo.
+    void SacaFoto(int fila);
+    // The measurement lines of a budget node into the lines panel.
+    void PasaMedicionesRejilla(const TNodo& nodo);
+    void PasaUnidadMedicion_a_Rejilla(int fila, platform::Grid& rejilla, const TUnidadMedicion& linea);
+
+private:
+    void ConectaMediciones();
+    void Rejilla_MedicionesSelectCell(int columna, int fila);
+    void Rejilla_MedicionesCellEditDone(int columna, int fila);
+    void Rejilla_MedicionesCellButtonClick(int columna, int fila);
+    void GrabarButtonClick();
+    void SacaFotoButtonClick();
+    // The stored rows that the measurement grid shows, in order.
+    QList<int> DaFilasMostradas() const;
+
+    // The workbook report
+    // Asks for the report's name and writes it there; opens it once it is saved.
+    void InformeExcelcompletoButtonClick();
+    // The report file last chosen: the next save dialog opens on it.
+    QString NombreInforme;
 };
 
 // Hides the tabs of a page control, leaving its first page active: only the wizard's own

@@ -1,3 +1,4 @@
+#include "budget/Nodo.h"
 #include "budget/Numeros.h"
 #include "wizard/CeldasRejilla.h"
 #include "wizard/MensurixWizard.h"
@@ -58,11 +59,32 @@ void TMensurix_Wizard_Formulario::CreaPaginaMediciones() {
     auto* pagina = static_cast<QVBoxLayout*>(TabSheet4->layout());
     pagina->addWidget(MedidasSplitter, 1);
     pagina->addWidget(PanelMediciones);
+    ConectaMediciones();
 }
 
 void TMensurix_Wizard_Formulario::CargaCabecerasMedidas() {
     for (int columna = 1; columna < kColumnasMedidas; ++columna)
         MedidasGrid->setCell(columna, 0, kCabecerasMedidas[columna]);
+}
+
+void TMensurix_Wizard_Formulario::PasaMedicionesRejilla(const TNodo& nodo) {
+    const TTodasLasUnidadesMedicion& lineas = nodo.UnidadesMedicion;
+    const platform::GridUpdate actualizacion(*MedidasGrid);
+    MedidasGrid->setRowCount(lineas.DaTotal() + 1);
+    for (int i = 0; i < lineas.DaTotal(); ++i)
+        PasaUnidadMedicion_a_Rejilla(i + 1, *MedidasGrid, *lineas.DaPorPosicion(i));
+}
+
+// Figures of 0 are left out, so a line shows only what it measures.
+void TMensurix_Wizard_Formulario::PasaUnidadMedicion_a_Rejilla(int fila, platform::Grid& rejilla,
+                                                               const TUnidadMedicion& linea) {
+    rejilla.setCell(1, fila, linea.Comentario);
+    const double cifras[] = {linea.Unidades, linea.Longitud, linea.Latitud, linea.Altura,
+                             linea.DaMedicionParcial()};
+    int columna = 2;
+    for (const double cifra : cifras)
+        rejilla.setCell(columna++, fila,
+                        cifra == 0 ? QString() : ConvierteANumeroFIEConSeparadorMiles(cifra, 3));
 }
 
 void TMensurix_Wizard_Formulario::Pasa_TodosCasaCapitulo_Rejilla_Mediciones(platform::Grid& rejilla) {

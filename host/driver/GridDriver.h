@@ -2,10 +2,13 @@
 
 #include "platform/Grid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 
 // Drives a shown grid with the mouse events a user's hand would send: for tests, and for tools that
 // work the wizard as a user does.
@@ -33,6 +36,31 @@ inline void doubleClick(platform::Grid& grid, int column, int row) {
     click(grid, column, row);
     send(grid.cellArea(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     send(grid.cellArea(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Opens the cell's text editor, puts the text in and closes it with Return, as a user types a
+// value; false when the cell opens no text editor.
+inline bool edit(platform::Grid& grid, int column, int row, const QString& text) {
+    doubleClick(grid, column, row);
+    auto* editor = grid.cellArea()->findChild<QLineEdit*>();
+    if (editor == nullptr)
+        return false;
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor hands its text over in a posted call, and is then deleted later: the next edit
+    // must not find it.
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+// Presses the cell's button; false when it has none.
+inline bool pressButton(platform::Grid& grid, int column, int row) {
+    QAbstractButton* button = grid.cellButton(column, row);
+    if (button == nullptr)
+        return false;
+    button->click();
+    return true;
 }
 
 // A right click that opens the grid's menu, as the platform sends it: press, then the request.

@@ -109,6 +109,12 @@ Object& Model::add(viewer::ObjectId parent, viewer::ObjectId id, const QByteArra
     return added;
 }
 
+void Model::listAgain(viewer::ObjectId id) {
+    if (!contains(id))
+        throw std::invalid_argument("testviewer: unknown object");
+    order_.append(id);
+}
+
 Object& Model::object(viewer::ObjectId id) {
     return objects_.at(id);
 }

@@ -141,6 +141,8 @@ public:
     Object& addRoot(viewer::ObjectId id, const QByteArray& typeName = {}, Text name = std::nullopt);
     Object& addChild(viewer::ObjectId parent, viewer::ObjectId id, const QByteArray& typeName = {},
                      Text name = std::nullopt);
+    // The flat list names the object once more at its end, as a viewer may list one twice.
+    void listAgain(viewer::ObjectId id); // throws when there is none
     Object& object(viewer::ObjectId id); // throws when there is none
     bool contains(viewer::ObjectId id) const;
     viewer::ObjectId root() const { return root_; }

@@ -46,9 +46,10 @@ const testviewer::PropertySet* findSet(const viewer::PropertyKey* key) {
     return &object->propertySets[static_cast<std::size_t>(key->set_index)];
 }
 
-// An empty name in a filter matches every name.
+// As the viewer's filter: an empty name matches every name, any other one regardless of case.
 bool matches(const char16_t* wanted, const testviewer::Text& name) {
-    return wanted == nullptr || *wanted == u'\0' || QString::fromUtf16(wanted) == name.toString();
+    return wanted == nullptr || *wanted == u'\0' ||
+           QString::fromUtf16(wanted).compare(name.toString(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

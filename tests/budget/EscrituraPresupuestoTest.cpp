@@ -1,7 +1,7 @@
 // The BC3 and B5D writers, record for record, on one budget built by hand.
 #include "budget/Concepto.h"
-#include "budget/Reloj.h"
 #include "tests/budget/PresupuestoDePrueba.h"
+#include "tests/budget/RelojFijo.h"
 
 #include <QDateTime>
 
@@ -14,18 +14,6 @@ QStringList Textos(std::initializer_list<const char*> textos) {
     }
     return lista;
 }
-
-// The writers' clock stands still for the life of the object.
-class RelojFijo {
-public:
-    explicit RelojFijo(const QDateTime& ahora) : anterior(PonReloj([ahora] { return ahora; })) {}
-    ~RelojFijo() { PonReloj(anterior); }
-    RelojFijo(const RelojFijo&) = delete;
-    RelojFijo& operator=(const RelojFijo&) = delete;
-
-private:
-    std::function<QDateTime()> anterior;
-};
 
 TUnidadMedicion Linea(const char* comentario, double unidades, double longitud = 0) {
     TUnidadMedicion linea;

@@ -240,9 +240,10 @@ public:
     void showMessage(const QString&) override { throw std::runtime_error("sin pantalla"); }
     bool askYesNo(const QString&) override { return false; }
     void beep() override {}
-    QString askSaveFileName(const platform::FileDialogRequest&) override { return {}; }
+    platform::SaveFileChoice askSaveFile(const platform::FileDialogRequest&) override { return {}; }
     QString askOpenFileName(const platform::FileDialogRequest&) override { return {}; }
     bool openWithDefaultApplication(const QString&) override { return false; }
+    int runDialog(QDialog&) override { return 0; }
 
 private:
     platform::MessageService* anterior;

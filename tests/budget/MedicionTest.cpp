@@ -1,5 +1,6 @@
 #include "budget/Concepto.h"
 #include "tests/budget/PresupuestoDePrueba.h"
+#include "tests/budget/RelojFijo.h"
 
 #include <QDate>
 
@@ -13,18 +14,22 @@ protected:
 
 TEST_F(Medicion, ANewBudgetIsEmptyWithTheDefaultTexts) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the texts stay Spanish
+    const struct {
+        QDate hoy;
+        const char* fecha;
+        const char* lugarFecha;
+    } casos[] = {
+        {QDate(2024, 2, 9), "09/02/2024", "En Madrid a 9 de febrero de 2024"},
+        {QDate(2023, 12, 31), "31/12/2023", "En Madrid a 31 de diciembre de 2023"},
+    };
+    for (const auto& caso : casos) {
+        const RelojFijo reloj(QDateTime(caso.hoy, QTime(23, 59)));
+        TMedicion otra;
+        EXPECT_EQ(otra.Fecha, QString::fromUtf8(caso.fecha));
+        EXPECT_EQ(otra.LugarFecha, QString::fromUtf8(caso.lugarFecha));
+    }
     TMedicion nueva;
-    const QDate hoy = QDate::currentDate();
-    EXPECT_EQ(nueva.Fecha, hoy.toString(QStringLiteral("dd/MM/yyyy")));
-    const QString meses[] = {
-        QStringLiteral("enero"),   QStringLiteral("febrero"),   QStringLiteral("marzo"),
-        QStringLiteral("abril"),   QStringLiteral("mayo"),      QStringLiteral("junio"),
-        QStringLiteral("julio"),   QStringLiteral("agosto"),    QStringLiteral("septiembre"),
-        QStringLiteral("octubre"), QStringLiteral("noviembre"), QStringLiteral("diciembre")};
-    EXPECT_EQ(nueva.LugarFecha, QStringLiteral("En Madrid a %1 de %2 de %3")
-                                    .arg(hoy.day())
-                                    .arg(meses[hoy.month() - 1])
-                                    .arg(hoy.year()));
+    EXPECT_EQ(nueva.Fecha, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(nueva.Propiedad, QStringLiteral("La Propiedad"));
     EXPECT_EQ(nueva.DireccionTecnica, QStringLiteral("La dirección técnica"));
     EXPECT_EQ(nueva.Constructora, QStringLiteral("La constructora"));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -29,39 +30,48 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Locales, EnCadaLocale, ::testing::ValuesIn(localesUnderTest),
                          [](const auto& info) { return std::string(info.param); });
 
+// LeeReal says which texts are numbers; DaReal reads the others as 0.
 TEST_P(EnCadaLocale, DaRealLeeAmbosSeparadores) {
+    constexpr std::optional<double> no;
     struct Caso {
         const char* texto;
-        double coma;  // in a "," locale
-        double punto; // in a "." locale
+        std::optional<double> coma;  // in a "," locale
+        std::optional<double> punto; // in a "." locale
     };
     const Caso casos[] = {
         {"12,5", 12.5, 12.5},
         {"12.5", 12.5, 12.5},
         {"1.234,5", 1234.5, 1.2345},
         {"1,234.5", 1.2345, 1234.5},
-        {"1.234.567", 0, 0},
-        {"1,234,567", 0, 0},
+        {"1.234.567", no, no},
+        {"1,234,567", no, no},
         {"12\\5", 125, 125},
         {"-2,5", -2.5, -2.5},
         {"+2.5", 2.5, 2.5},
-        {"+-2.5", 0, 0},
-        {"2.5\u00e9", 0, 0},
+        {"+-2.5", no, no},
+        {"2.5\u00e9", no, no},
         {"1.2500E+001", 12.5, 12.5},
         {"5.0000E-001", 0.5, 0.5},
         {"1e3", 1000, 1000},
-        {"", 0, 0},
-        {"abc", 0, 0},
+        {"0", 0, 0},
+        {"-0,000", 0, 0},
+        {"007", 7, 7},
+        {"", no, no},
+        {"abc", no, no},
         {"  7  ", 7, 7},
-        {"7 x", 0, 0},
-        {"1E", 0, 0},
+        {"7 x", no, no},
+        {"1E", no, no},
         {",5", 0.5, 0.5},
-        {"-", 0, 0},
-        {".", 0, 0},
-        {"1e999", 0, 0},
+        {"-", no, no},
+        {".", no, no},
+        {"1e999", no, no},
+        {"INF", no, no},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(DaReal(u8(c.texto)), Coma() ? c.coma : c.punto) << c.texto;
+    for (const Caso& c : casos) {
+        const std::optional<double> esperado = Coma() ? c.coma : c.punto;
+        EXPECT_EQ(LeeReal(u8(c.texto)), esperado) << c.texto;
+        EXPECT_EQ(DaReal(u8(c.texto)), esperado.value_or(0)) << c.texto;
+    }
 }
 
 // A grid reads back the texts it shows, with the locale's own decimal separator.
@@ -114,28 +124,33 @@ TEST(Numeros, DaEnteroSoloLeeNumerosEnteros) {
         EXPECT_EQ(DaEntero(u8(c.texto)), c.valor) << c.texto;
 }
 
-TEST(Numeros, LosRealesLeidosSeCortanAEnterosSoloDentroDeRango) {
+TEST(Numeros, LosRealesLeidosSeCortanAEnterosYARealesSimplesSoloDentroDeRango) {
     struct Caso {
         double valor;
         qint32 entero;
         qint64 entero64;
+        float simple;
     };
     const Caso casos[] = {
-        {2.9, 2, 2},
-        {-2.9, -2, -2},
-        {2147483647.5, 2147483647, 2147483647},
-        {2147483648.0, 0, 2147483648LL},
-        {-2147483648.9, -2147483647 - 1, -2147483648LL},
-        {-2147483649.0, 0, -2147483649LL},
-        {9.3e18, 0, 0},
-        {-9223372036854775808.0, 0, std::numeric_limits<qint64>::min()},
-        {nan, 0, 0},
-        {inf, 0, 0},
-        {-inf, 0, 0},
+        {2.9, 2, 2, 2.9F},
+        {-2.9, -2, -2, -2.9F},
+        {2147483647.5, 2147483647, 2147483647, 2147483647.5F},
+        {2147483648.0, 0, 2147483648LL, 2147483648.0F},
+        {-2147483648.9, -2147483647 - 1, -2147483648LL, -2147483648.9F},
+        {-2147483649.0, 0, -2147483649LL, -2147483649.0F},
+        {9.3e18, 0, 0, 9.3e18F},
+        {-9223372036854775808.0, 0, std::numeric_limits<qint64>::min(), -9223372036854775808.0F},
+        {3.4e38, 0, 0, 3.4e38F},
+        {-3.5e38, 0, 0, 0},
+        {1e300, 0, 0, 0},
+        {nan, 0, 0, 0},
+        {inf, 0, 0, 0},
+        {-inf, 0, 0, 0},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(TruncaAEntero(c.valor), c.entero) << c.valor;
         EXPECT_EQ(TruncaAEntero64(c.valor), c.entero64) << c.valor;
+        EXPECT_EQ(TruncaAReal(c.valor), c.simple) << c.valor;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/ScopedLocale.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 // A budget built by hand, node by node, for the model's tests.
@@ -39,6 +40,17 @@ public:
         linea.Latitud = latitud;
         linea.Altura = altura;
         nodo->AnadeUnidadMedicion(linea);
+    }
+
+    // The codes of the subtree, each node's children in parentheses: "R##(01#(E01,E02),02#)".
+    static QString Esquema(const TNodo* nodo) {
+        QStringList hijos;
+        for (const TNodo* hijo : nodo->Hijos) {
+            hijos.append(Esquema(hijo));
+        }
+        return nodo->DaCodigo() + (hijos.isEmpty()
+                                       ? QString()
+                                       : QLatin1Char('(') + hijos.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
 
     TMedicion Medicion;

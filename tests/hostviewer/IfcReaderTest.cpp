@@ -31,10 +31,9 @@ const ModelProperty* findProperty(const ModelObject& object, const QString& set,
 
 class ExampleBuilding : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        result_ = new ReadResult(readIfcFile(examplePath("edificio.ifc")));
-        ASSERT_TRUE(result_->model.has_value()) << result_->error.toStdString();
-    }
+    static void SetUpTestSuite() { result_ = new ReadResult(readIfcFile(examplePath("edificio.ifc"))); }
+    // Checked in each test: a failure in the suite's set-up would only mark the tests skipped.
+    void SetUp() override { ASSERT_TRUE(result_->model.has_value()) << result_->error.toStdString(); }
     static void TearDownTestSuite() {
         delete result_;
         result_ = nullptr;

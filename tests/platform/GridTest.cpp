@@ -105,6 +105,33 @@ TEST_F(GridTest, UpdatesNestAndKeepTheGridSilent) {
     EXPECT_EQ(selections[0], (QList<QVariant>{2, 1}));
 }
 
+// A handler of the current cell must run for what the user does only: the program fills and
+// empties grids while a cell is current.
+TEST_F(GridTest, OnlyTheUsersMovesOfTheCurrentCellAreReportedAndAButtonMovesItFirst) {
+    fill(4);
+    grid.addCellButton(3, 4, QStringLiteral("..."), QSize(30, 20));
+    QStringList hechos;
+    QObject::connect(&grid, &Grid::cellSelected, &grid, [&](int column, int row) {
+        hechos.append(QStringLiteral("select %1,%2").arg(column).arg(row));
+    });
+    QObject::connect(&grid, &Grid::cellButtonClicked, &grid, [&](int column, int row) {
+        hechos.append(QStringLiteral("button %1,%2").arg(column).arg(row));
+    });
+
+    griddriver::click(grid, 1, 3);
+    QTest::keyClick(grid.cellArea()->parentWidget(), Qt::Key_Up);
+    grid.hideRow(2);
+    grid.setRowCount(2);
+    grid.setRowCount(5);
+    grid.clear();
+    EXPECT_FALSE(griddriver::pressButton(grid, 3, 4)) << "a clear keeps no button";
+    grid.addCellButton(3, 4, QStringLiteral("..."), QSize(30, 20));
+    ASSERT_TRUE(griddriver::pressButton(grid, 3, 4));
+    EXPECT_FALSE(griddriver::pressButton(grid, 2, 4));
+    EXPECT_EQ(hechos, (QStringList{QStringLiteral("select 1,3"), QStringLiteral("select 1,2"),
+                                   QStringLiteral("select 3,4"), QStringLiteral("button 3,4")}));
+}
+
 TEST_F(GridTest, CheckBoxesTickOnAClickAnywhereInTheCellUnlessReadOnly) {
     fill(3);
     grid.setCellClassRule(
@@ -124,6 +151,18 @@ TEST_F(GridTest, CheckBoxesTickOnAClickAnywhereInTheCellUnlessReadOnly) {
     ASSERT_EQ(edits.count(), 2);
     EXPECT_EQ(edits[1], (QList<QVariant>{2, 2}));
     EXPECT_EQ(grid.cell(2, 1), QString());
+}
+
+// A column put out of sight by width 0 showed its check boxes over the next column.
+TEST_F(GridTest, ACheckBoxColumnOfWidthZeroShowsNothing) {
+    fill(2);
+    grid.setChecked(2, 1, true);
+    grid.setColumnWidth(2, 0);
+    const auto image = [this](CellClass kind) {
+        grid.setCellClassRule([kind](int column, int) { return column == 2 ? kind : CellClass::Text; });
+        return grid.cellArea()->grab().toImage();
+    };
+    EXPECT_EQ(image(CellClass::CheckBox), image(CellClass::Text));
 }
 
 TEST_F(GridTest, ANumberCellKeepsItsValueUntilItsTextChanges) {

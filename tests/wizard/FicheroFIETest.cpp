@@ -2,15 +2,14 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/TextFile.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/ScopedLocale.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -282,6 +281,13 @@ TEST_F(FicheroFIE, ReadingCases) {
          false,
          {QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen")},
          QStringLiteral("antes;0;///000;[|  | P1 ||    n0 o0 f0];[|  | P2 ||    n0 o0 f40]")},
+        {"a photo whose header claims a far wider picture than its bytes hold is dropped",
+         QStringLiteral(
+             "CASACAPITULO\n   UNIDADOBRABC3,P1\n   IMAGEN,Qk1aAAAAAAAAADYAAAAoAAAABAJAAAMAAAABABgAAAAAACQAA"
+             "ADEDgAAxA4AAAAAAAAAAAAAyLQAyLQoyLRQyLR4yFoAyFooyFpQyFp4yAAAyAAoyABQyAB4\nFIN"),
+         false,
+         {QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen")},
+         QStringLiteral("antes;0;///000;[|  | P1 ||    n0 o0 f0]")},
     };
     for (const Caso& caso : casos) {
         TEstructuraCompletaCasaCapitulo documento;
@@ -301,6 +307,31 @@ TEST_F(FicheroFIE, ReadingCases) {
     conFoto = documento.TodosCasaCapitulo.DaCasaCapituloPosicion(0);
     EXPECT_EQ(conFoto->Imagen.Tipo, TImagen::Ninguno);
     EXPECT_FALSE(conFoto->Imagen.Picture.hasGraphic());
+}
+
+// A damaged number beyond single precision would be written back as a text that no reading
+// takes; it reads as 0 instead, so every later save writes the same file.
+TEST_F(FicheroFIE, NumbersBeyondSinglePrecisionReadAsZero) {
+    const QByteArray texto = "CABECERA\nIMPORTETOTALBC3,1E+300\nFIN\nCASACAPITULO\n   UNIDADOBRABC3,P1\n"
+                             "   MEDICIONBC3,1.25E+101\n   MEDICIONIFC,-3.5E+38\n   MEDICIONUSUARIO,1E+400\n"
+                             "   PRECIOBC3,3.4E+38\n   DENSIDAD,-1E+39\nFIN\n";
+    TEstructuraCompletaCasaCapitulo documento;
+    ASSERT_TRUE(documento.LeeEstructuraCompletaCasaCapituloFIE(Escribe(texto)));
+    const TCasaCapitulo& casa = *documento.TodosCasaCapitulo.DaCasaCapituloPosicion(0);
+    EXPECT_EQ(casa.MedicionBC3, 0);
+    EXPECT_EQ(casa.MedicionIFC, 0);
+    EXPECT_EQ(casa.MedicionUsuario, 0);
+    EXPECT_EQ(casa.PrecioBC3, 3.4E+38F);
+    EXPECT_EQ(casa.Densidad, 0);
+
+    ASSERT_TRUE(documento.Exporta(Ruta("primera.FIE")));
+    const QByteArray primera = Contenido(Ruta("primera.FIE"));
+    EXPECT_TRUE(primera.contains("IMPORTETOTALBC3,0\r\n")) << primera.constData();
+    EXPECT_FALSE(primera.toUpper().contains("INF")) << primera.constData();
+    TEstructuraCompletaCasaCapitulo releido;
+    ASSERT_TRUE(releido.LeeEstructuraCompletaCasaCapituloFIE(Ruta("primera.FIE")));
+    ASSERT_TRUE(releido.Exporta(Ruta("segunda.FIE")));
+    EXPECT_EQ(Contenido(Ruta("segunda.FIE")), primera);
 }
 
 // A work file cut anywhere still reads: blocks run to the end of the lines, a cut photo is
@@ -390,14 +421,12 @@ TEST_F(FicheroFIE, AFailedWriteKeepsThePreviousFile) {
 
     documento.TodosCasaCapitulo.DaCasaCapituloPosicion(1)->Imagen.Picture.setGraphic(
         platform::GraphicClass::Bitmap, Foto(300, 200));
-    rlimit limite{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const rlimit reducido{64 * 1024, limite.rlim_max};
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &reducido), 0);
-    const bool escrito = documento.Exporta(ruta);
-    setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, senal);
+    bool escrito = true;
+    {
+        const ScopedFileSizeLimit limite(64 * 1024);
+        ASSERT_TRUE(limite.active());
+        escrito = documento.Exporta(ruta);
+    }
 
     EXPECT_FALSE(escrito);
     EXPECT_EQ(Contenido(ruta), anterior);

@@ -3,10 +3,8 @@
 #include "tests/wizard/RejillasDePrueba.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,12 +16,7 @@ protected:
     void Llena() { asistente->Pasa_TodosCasaCapitulo_Rejilla_Mediciones(rejilla); }
 
     void Escribe(int columna, int fila, const QString& texto) {
-        griddriver::doubleClick(rejilla, columna, fila);
-        auto* editor = rejilla.cellArea()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        editor->setText(texto);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(griddriver::edit(rejilla, columna, fila, texto));
     }
 
     platform::Grid& rejilla = *asistente->Rejilla_Mediciones;

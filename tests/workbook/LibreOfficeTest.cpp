@@ -1,6 +1,6 @@
 #include "tests/support/QtPrinters.h"
-#include "tests/workbook/LibreOfficeCsv.h"
 #include "tests/workbook/SheetFixtures.h"
+#include "tests/workbook/readers/LibreOfficeCsv.h"
 #include "workbook/WorkbookStream.h"
 #include "workbook/XlsFile.h"
 

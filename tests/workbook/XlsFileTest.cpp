@@ -2,7 +2,7 @@
 
 #include "tests/support/QtPrinters.h"
 #include "tests/workbook/SheetFixtures.h"
-#include "tests/workbook/XlrdReader.h"
+#include "tests/workbook/readers/XlrdReader.h"
 
 #include <QDir>
 #include <QFile>

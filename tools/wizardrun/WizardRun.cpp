@@ -15,6 +15,7 @@
 #include "host/viewer/ViewerSession.h"
 #include "platform/RecordingMessageService.h"
 #include "plugin/FileMensurix.h"
+#include "tools/wizardrun/MeasurementSteps.h"
 #include "tools/wizardrun/WizardState.h"
 #include "tools/wizardrun/WizardSteps.h"
 
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     if (!wizard)
         return fail(why);
     wizardrun::Session session{*wizard, messages, places};
+    wizardrun::watchProgress(*wizard);
     QJsonObject start = wizardrun::snapshot(*wizard, messages);
     start.insert(QStringLiteral("folder"), folder);
     print(start, {}, {});

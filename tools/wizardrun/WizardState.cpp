@@ -3,6 +3,8 @@
 #include "platform/FileNameEdit.h"
 #include "platform/Grid.h"
 #include "platform/RecordingMessageService.h"
+#include "wizard/GraficaTarta.h"
+#include "tools/wizardrun/MeasurementSteps.h"
 #include "wizard/MensurixWizard.h"
 
 #include <QAbstractButton>
@@ -53,6 +55,14 @@ QJsonObject lists(const TMensurix_Wizard_Formulario& wizard) {
         {QStringLiteral("unidad"), list(wizard.UnidadObraComboBox, wizard.IgnorarUnidadObraCheckBox)}};
 }
 
+// A photo's text form runs to megabytes: a long text shows its start and its length.
+QJsonValue cellText(const QString& text) {
+    constexpr qsizetype longest = 80;
+    if (text.size() <= longest)
+        return text;
+    return text.left(longest / 2) + QStringLiteral("\u2026 (%1 characters)").arg(text.size());
+}
+
 // Every stored row with every column's text; check-box columns as the box stands.
 QJsonArray rows(const platform::Grid& grid) {
     QJsonArray all;
@@ -62,7 +72,7 @@ QJsonArray rows(const platform::Grid& grid) {
             if (row > 0 && grid.cellClass(column, row) == platform::CellClass::CheckBox)
                 cells.append(grid.checked(column, row));
             else
-                cells.append(grid.cell(column, row));
+                cells.append(cellText(grid.cell(column, row)));
         }
         all.append(QJsonObject{{QStringLiteral("row"), row},
                                {QStringLiteral("shown"), !grid.isRowHidden(row)},
@@ -97,6 +107,54 @@ QJsonArray menu(const TMensurix_Wizard_Formulario& wizard) {
     return captions;
 }
 
+// The save dialogs shown, by their filter and default extension.
+QJsonArray saveDialogs(const platform::RecordingMessageService& messages) {
+    QJsonArray shown;
+    for (const platform::FileDialogRequest& request : messages.saveRequests)
+        shown.append(QJsonObject{{QStringLiteral("filter"), request.filter},
+                                 {QStringLiteral("defaultExtension"), request.defaultExtension}});
+    return shown;
+}
+
+QJsonValue optional(const auto& value) {
+    return value ? QJsonValue(*value) : QJsonValue();
+}
+
+QJsonObject yValues(const TValoresY& values) {
+    return {{QStringLiteral("autoUnits"), values.UnidadesAutomaticas},
+            {QStringLiteral("labelFormat"), values.FormatoEtiquetas},
+            {QStringLiteral("majorUnit"), values.UnidadMayor},
+            {QStringLiteral("minorUnit"), values.UnidadMenor},
+            {QStringLiteral("autoRange"), values.RangoAutomatico},
+            {QStringLiteral("minimum"), values.MinimoY},
+            {QStringLiteral("maximum"), values.MaximoY}};
+}
+
+// The chart last drawn, as its description says it.
+QJsonObject chart(const TDiagramaTarta& chart) {
+    QJsonArray slices;
+    for (const TPorcionTarta& slice : chart.Porciones)
+        slices.append(QJsonObject{{QStringLiteral("legend"), slice.Leyenda},
+                                  {QStringLiteral("value"), slice.Valor},
+                                  {QStringLiteral("colour"), QColor::fromRgb(slice.Color).name()},
+                                  {QStringLiteral("annotation"), slice.Anotacion}});
+    const TAjustesTarta& pie = chart.Ajustes;
+    QJsonObject described{
+        {QStringLiteral("title"), chart.Titulo},
+        {QStringLiteral("slices"), slices},
+        {QStringLiteral("pie"),
+         QJsonObject{{QStringLiteral("size"), optional(pie.Tamano)},
+                     {QStringLiteral("autoSize"), optional(pie.TamanoAutomatico)},
+                     {QStringLiteral("startAngle"), optional(pie.AnguloInicio)},
+                     {QStringLiteral("leftMargin"), optional(pie.MargenIzquierdo)},
+                     {QStringLiteral("legend"), pie.PosicionLeyenda == TPosicionLeyenda::ArribaIzquierda
+                                                    ? QStringLiteral("top left")
+                                                    : QStringLiteral("bottom right")}}}};
+    if (chart.ValoresY)
+        described.insert(QStringLiteral("y"), yValues(*chart.ValoresY));
+    return described;
+}
+
 } // namespace
 
 QJsonObject snapshot(const TMensurix_Wizard_Formulario& wizard, platform::RecordingMessageService& messages) {
@@ -111,14 +169,22 @@ QJsonObject snapshot(const TMensurix_Wizard_Formulario& wizard, platform::Record
                       {QStringLiteral("undoEnabled"), wizard.UndoAction->isEnabled()},
                       {QStringLiteral("messages"), QJsonArray::fromStringList(messages.messagesShown)},
                       {QStringLiteral("questions"), QJsonArray::fromStringList(messages.questionsAsked)},
-                      {QStringLiteral("beeps"), messages.beeps}};
+                      {QStringLiteral("beeps"), messages.beeps},
+                      {QStringLiteral("saveDialogs"), saveDialogs(messages)},
+                      {QStringLiteral("opened"), QJsonArray::fromStringList(messages.openedFiles)}};
+    if (wizard.PrincipalPageControl->currentWidget() == wizard.GraficasTabSheet)
+        state.insert(QStringLiteral("chart"), chart(wizard.TMSFNCChart1->Diagrama()));
     if (const platform::Grid* grid = pageGrid(wizard)) {
         state.insert(QStringLiteral("grid"), rows(*grid));
         state.insert(QStringLiteral("widths"), widths(*grid));
     }
+    if (wizard.PrincipalPageControl->currentWidget() == wizard.TabSheet4)
+        state.insert(QStringLiteral("measurements"), measurementState(wizard));
     messages.messagesShown.clear();
     messages.questionsAsked.clear();
     messages.beeps = 0;
+    messages.saveRequests.clear();
+    messages.openedFiles.clear();
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "platform/RecordingMessageService.h"
+#include "tools/wizardrun/MeasurementSteps.h"
 #include "wizard/MensurixWizard.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,8 @@ platform::Grid* pageGrid(const Session& session) {
         return session.wizard.Rejilla_Casar;
     if (page == session.wizard.TabSheet4)
         return session.wizard.Rejilla_Mediciones;
+    if (page == session.wizard.RejillaTabSheet)
+        return session.wizard.RejillaInformes;
     return nullptr;
 }
 
@@ -198,6 +201,28 @@ QString undo(Session& session) {
     return {};
 }
 
+// The answer of every save dialog from now on, as a user would type it each time.
+QString saveAs(Session& session, const QString& path) {
+    session.messages.saveFileAnswer = path;
+    return {};
+}
+
+// The wizard keeps these buttons hidden; a developer presses them to see the charts they draw.
+QString pressHidden(Session& session, const QString& name) {
+    const TMensurix_Wizard_Formulario& wizard = session.wizard;
+    const QMap<QString, QPushButton*> hidden{
+        {QStringLiteral("NumeroElementosButton"), wizard.NumeroElementosButton},
+        {QStringLiteral("NumeroElementosConCodigoMedicionButton"),
+         wizard.NumeroElementosConCodigoMedicionButton},
+        {QStringLiteral("Button1"), wizard.Button1},
+        {QStringLiteral("Button6"), wizard.Button6}};
+    QPushButton* button = hidden.value(name);
+    if (!button)
+        return QStringLiteral("no hidden button \"%1\"").arg(name);
+    button->click();
+    return {};
+}
+
 } // namespace
 
 QString perform(Session& session, const QString& step) {
@@ -229,12 +254,18 @@ QString perform(Session& session, const QString& step) {
         return resize(session, argument);
     if (verb == u"undo")
         return undo(session);
+    if (verb == u"saveas")
+        return saveAs(session, argument);
+    if (verb == u"hidden")
+        return pressHidden(session, argument);
     if (verb == u"capture")
         return session.wizard.grab().save(argument) ? QString() : QStringLiteral("cannot write ") + argument;
     if (verb == u"save") {
         session.wizard.ExportaButton->click();
         return {};
     }
+    if (const std::optional<QString> done = performMeasurementStep(session, verb, argument))
+        return *done;
     return QStringLiteral("unknown step \"%1\"").arg(step);
 }
 

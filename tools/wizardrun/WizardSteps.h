@@ -35,7 +35,11 @@ struct Session {
 //   resize=COLUMN,WIDTH    drags the column's right border to make it WIDTH wide
 //   undo                   presses the undo button
 //   save                   writes the work file, as the page's "Exporta" does
+//   saveas=PATH            the save dialogs that follow answer PATH; the empty text cancels them
+//   hidden=NAME            presses a button the wizard never shows: NumeroElementosButton,
+//                          NumeroElementosConCodigoMedicionButton, Button1 or Button6
 //   capture=FILE.png       saves a picture of the wizard's window
+//   and the steps of the measurement page (MeasurementSteps.h)
 QString perform(Session& session, const QString& step);
 
 } // namespace wizardrun

@@ -1,9 +1,10 @@
-#include "tests/workbook/XlrdReader.h"
+#include "tests/workbook/readers/XlrdReader.h"
+
+#include "tests/support/ExternalPrograms.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace workbook_tests {
@@ -65,17 +66,15 @@ ReadWorkbook toWorkbook(const QJsonObject& json) {
 } // namespace
 
 QList<ReadWorkbook> readWithXlrd(const QStringList& paths) {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral("-c"), QString::fromUtf8(Script)} + paths);
-    if (!python.waitForFinished(120000) || python.exitCode() != 0) {
-        python.kill();
-        python.waitForFinished();
-        ADD_FAILURE() << "xlrd could not read the workbooks: " << python.readAllStandardError().toStdString();
+    QByteArray output;
+    const QString failure = test_support::runPython(
+        QStringList{QStringLiteral("-c"), QString::fromUtf8(Script)} + paths, &output);
+    if (!failure.isEmpty()) {
+        ADD_FAILURE() << "xlrd could not read the workbooks: " << failure.toStdString();
         return {};
     }
     QList<ReadWorkbook> workbooks;
-    for (const QJsonValue& file : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+    for (const QJsonValue& file : QJsonDocument::fromJson(output).array())
         workbooks.append(toWorkbook(file.toObject()));
     return workbooks;
 }

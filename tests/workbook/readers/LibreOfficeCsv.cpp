@@ -1,20 +1,19 @@
-#include "tests/workbook/LibreOfficeCsv.h"
+#include "tests/workbook/readers/LibreOfficeCsv.h"
+
+#include "tests/support/ExternalPrograms.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace workbook_tests {
 
 namespace {
 
-// Comma-separated, double quotes around texts, UTF-8.
+// Comma-separated, double quotes around texts, UTF-8; LibreOffice writes numbers with ".".
 const QString CsvFilter = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1");
-constexpr int TimeoutMs = 180000;
 
 void dropTrailingBlanks(workbook::SheetRow& row) {
     while (!row.isEmpty() && row.back() == workbook::Cell(QString()))
@@ -69,21 +68,9 @@ QList<workbook::SheetRow> parseCsv(const QString& text) {
 
 QList<QList<workbook::SheetRow>> convertWithLibreOffice(const QStringList& paths) {
     const QTemporaryDir work;
-    QProcess office;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Numbers in the CSV with a "." whatever the machine's locale.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    office.setProcessEnvironment(environment);
-    const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
-    office.start(QStringLiteral("soffice"),
-                 QStringList{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                             QStringLiteral("--norestore"), QStringLiteral("--convert-to"), CsvFilter,
-                             QStringLiteral("--outdir"), work.path()} +
-                     paths);
-    if (!office.waitForFinished(TimeoutMs) || office.exitCode() != 0) {
-        office.kill();
-        office.waitForFinished();
-        ADD_FAILURE() << "LibreOffice did not convert: " << office.readAllStandardError().toStdString();
+    const QString failure = test_support::convertWithLibreOffice(paths, CsvFilter, work.path());
+    if (!failure.isEmpty()) {
+        ADD_FAILURE() << "LibreOffice did not convert: " << failure.toStdString();
         return {};
     }
     QList<QList<workbook::SheetRow>> sheets;

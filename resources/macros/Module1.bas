@@ -1,0 +1,4 @@
+Sub Volver()
+    Sheets("Principal").Select
+    Range("A1").Select
+End Sub

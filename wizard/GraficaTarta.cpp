@@ -1,0 +1,142 @@
+#include "wizard/GraficaTarta.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <algorithm>
+
+namespace {
+
+const QColor Gris(0x2F, 0x4F, 0x4F);
+const QColor FondoLeyenda(0xF8, 0xF8, 0xFF);
+constexpr int PuntosTitulo = 18;
+constexpr int PuntosLeyenda = 10;
+constexpr qreal DesplazamientoLeyenda = 10;
+// Qt cuts a legend's line a pixel before it fills its width.
+constexpr qreal HolguraLeyenda = 1;
+// Qt's own size for a pie, which leaves room for labels outside it.
+constexpr qreal TamanoMaximo = 0.7;
+
+QFont ConPuntos(QFont fuente, int puntos) {
+    fuente.setPointSize(puntos);
+    return fuente;
+}
+
+} // namespace
+
+TGraficaTarta::TGraficaTarta(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->detachFromChart();
+    chart()->legend()->hide();
+    connect(chart(), &QChart::plotAreaChanged, this, &TGraficaTarta::Coloca);
+}
+
+void TGraficaTarta::GeneraDiagramaTarta(const TDiagramaTarta& diagrama) {
+    Diagrama_ = diagrama;
+    AplicaEstilo();
+    chart()->removeAllSeries();
+    Serie_ = CreaSerie();
+    chart()->addSeries(Serie_);
+    PintaSerie();
+    chart()->legend()->setVisible(!Diagrama_.Porciones.isEmpty());
+    Coloca();
+}
+
+QImage TGraficaTarta::DaImagen() {
+    return grab().toImage();
+}
+
+void TGraficaTarta::AplicaEstilo() {
+    QChart& grafica = *chart();
+    grafica.setTitle(Diagrama_.Titulo);
+    QFont titulo = ConPuntos(grafica.titleFont(), PuntosTitulo);
+    titulo.setBold(true);
+    grafica.setTitleFont(titulo);
+    grafica.setTitleBrush(Gris);
+    QLegend& leyenda = *grafica.legend();
+    leyenda.setFont(ConPuntos(leyenda.font(), PuntosLeyenda));
+    leyenda.setLabelColor(Gris);
+    leyenda.setBorderColor(Gris);
+    leyenda.setBrush(FondoLeyenda);
+    leyenda.setBackgroundVisible(true);
+    // One slice a line.
+    leyenda.setAlignment(Qt::AlignLeft);
+    grafica.setBackgroundBrush(Qt::white);
+    grafica.setBackgroundPen(Gris);
+    grafica.setBackgroundRoundness(0);
+    grafica.setMargins(QMargins());
+}
+
+// Each slice's label is its annotation; the legend's texts are set apart on its markers.
+QPieSeries* TGraficaTarta::CreaSerie() const {
+    auto* serie = new QPieSeries();
+    for (const TPorcionTarta& porcion : Diagrama_.Porciones) {
+        QPieSlice* porcionDibujada = serie->append(porcion.Anotacion, porcion.Valor);
+        porcionDibujada->setLabelPosition(QPieSlice::LabelOutside);
+        porcionDibujada->setLabelVisible(true);
+    }
+    // Qt counts angles clockwise from twelve o'clock.
+    if (const std::optional<int> angulo = Diagrama_.Ajustes.AnguloInicio) {
+        serie->setPieStartAngle(90 - *angulo);
+        serie->setPieEndAngle(90 - *angulo + 360);
+    }
+    return serie;
+}
+
+// Once the series is in the chart, which gives it the theme's colours.
+void TGraficaTarta::PintaSerie() {
+    const QList<QPieSlice*> porciones = Serie_->slices();
+    const QList<QLegendMarker*> marcas = chart()->legend()->markers(Serie_);
+    for (qsizetype i = 0; i < porciones.size(); ++i) {
+        const TPorcionTarta& porcion = Diagrama_.Porciones[i];
+        porciones[i]->setBrush(QColor::fromRgb(porcion.Color));
+        porciones[i]->setPen(QPen(Qt::black));
+        marcas[i]->setLabel(porcion.Leyenda);
+    }
+}
+
+void TGraficaTarta::Coloca() {
+    const QRectF area = chart()->plotArea();
+    const QRectF leyenda = ColocaLeyenda(area);
+    if (Serie_ && area.isValid())
+        ColocaTarta(area, leyenda);
+}
+
+// A legend apart from the chart gives the size of its widest line only: it gets one line a
+// slice, with room enough below them that Qt does not break the lines into columns.
+QRectF TGraficaTarta::ColocaLeyenda(const QRectF& area) {
+    QLegend& leyenda = *chart()->legend();
+    leyenda.layout()->invalidate();
+    const QSizeF linea = leyenda.effectiveSizeHint(Qt::PreferredSize);
+    qreal izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+    leyenda.layout()->getContentsMargins(&izquierda, &arriba, &derecha, &abajo);
+    const qreal alto = linea.height() - arriba - abajo;
+    const QSizeF tamano(linea.width() + HolguraLeyenda,
+                        arriba + static_cast<qreal>(Diagrama_.Porciones.size()) * alto + 2 * abajo);
+    const QPointF esquina = Diagrama_.Ajustes.PosicionLeyenda == TPosicionLeyenda::ArribaIzquierda
+                                ? area.topLeft() + QPointF(0, DesplazamientoLeyenda)
+                                : area.bottomRight() - QPointF(tamano.width(), tamano.height());
+    leyenda.setGeometry(QRectF(esquina, tamano));
+    return leyenda.isVisible() ? leyenda.geometry() : QRectF();
+}
+
+// Qt sizes and places a pie relative to the plot area. A pie of a size in pixels stays small
+// enough to leave its labels room, and its left margin counts from a legend on its left, so
+// that the legend covers no slice.
+void TGraficaTarta::ColocaTarta(const QRectF& area, const QRectF& leyenda) {
+    const TAjustesTarta& ajustes = Diagrama_.Ajustes;
+    const qreal lado = std::min(area.width(), area.height());
+    if (ajustes.TamanoAutomatico == false && ajustes.Tamano)
+        Serie_->setPieSize(std::min(TamanoMaximo, *ajustes.Tamano / lado));
+    if (ajustes.MargenIzquierdo) {
+        const qreal izquierda = ajustes.PosicionLeyenda == TPosicionLeyenda::ArribaIzquierda
+                                    ? std::max(leyenda.right(), area.left()) - area.left()
+                                    : 0;
+        const qreal radio = Serie_->pieSize() * lado / 2;
+        Serie_->setHorizontalPosition(
+            std::min(1.0, (izquierda + *ajustes.MargenIzquierdo + radio) / area.width()));
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "workbook/package/Sheet.h"
+
+#include <QByteArray>
+
+namespace workbook {
+
+// The legacy (VML) drawing of a sheet's form buttons, each running its macro. The drawing's
+// number keeps shape ids apart between sheets: the application gives each drawing 1024 of them.
+QByteArray vmlDrawingBytes(const Sheet& sheet, int drawingNumber);
+
+} // namespace workbook
