@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz (clang, AddressSanitizer, UBSan) in build-fuzz and
-# runs each one for SECONDS (default 600), FUZZ_JOBS of them at once (default 3).
+# runs each one for SECONDS (default 600), FUZZ_JOBS of them at once (default 3), or until it has
+# run FUZZ_RUNS inputs when that comes first.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      TARGET as in the table below; all when none
 # Each target keeps its corpus in build-fuzz/corpus/TARGET between runs, seeded from the
 # fixtures and from the inputs of past findings in tests/fuzz/corpus/TARGET. The log of each
@@ -57,7 +58,7 @@ run_target() {
         cp "tests/fuzz/corpus/$target"/* "$corpus"/
     fi
     local status=0
-    "build-fuzz/tests/fuzz/fuzz-$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=1 \
+    "build-fuzz/tests/fuzz/fuzz-$target" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -rss_limit_mb=2048 -timeout=1 \
         -dict="tests/fuzz/dict/${DICTIONARY[$target]}.dict" -print_final_stats=1 \
         -artifact_prefix="build-fuzz/findings/$target-" "$corpus" >"build-fuzz/logs/$target.log" 2>&1 ||
         status=$?
