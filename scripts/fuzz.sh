@@ -43,7 +43,10 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_CO
 cmake --build build-fuzz --parallel "${BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz-}" \
     resources/PLANTILLA_EXCEL.xlsm
 
-export ASAN_OPTIONS=detect_leaks=1
+# AddressSanitizer keeps every distinct allocation stack for good; through Qt's libraries, built
+# without frame pointers, almost every stack looks new, and a long run of a target that works on
+# texts grows past the memory limit. Runs record no stacks; a finding replayed by hand has them.
+export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build-fuzz/logs build-fuzz/findings
