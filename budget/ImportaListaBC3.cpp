@@ -1,5 +1,6 @@
 #include "budget/Campos.h"
 #include "budget/Medicion.h"
+#include "budget/MedicionesBC3.h"
 #include "budget/Numeros.h"
 #include "budget/Progreso.h"
 #include "budget/RegistrosBC3.h"
@@ -8,6 +9,7 @@
 #include "budget/TextosRepetidos.h"
 
 #include <QHash>
+#include <future>
 
 namespace {
 
@@ -39,14 +41,20 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
     registros.Libera(u'C');
     Informa(progreso, 30);
     Conceptos.Ordena();
+    // The long texts touch nothing but the concepts' own, and the measurement lines are read apart
+    // from the tree: both on a second thread, while the decomposition is read on this one.
+    auto aparte = std::async(std::launch::async, [this, &registros] {
+        LeeTextos(registros);
+        registros.Libera(u'T');
+        TMedicionesBC3 mediciones(registros);
+        registros.Libera(u'M');
+        return mediciones;
+    });
     LeeNodos(registros, errores, progreso);
     registros.Libera(u'D');
-    Informa(progreso, 40);
-    LeeTextos(registros);
-    registros.Libera(u'T');
+    TMedicionesBC3 mediciones = aparte.get();
     Informa(progreso, 50);
-    LeeUnidadesMedicion(registros, errores);
-    registros.Libera(u'M');
+    mediciones.Cuelga(*this, errores);
     Informa(progreso, 60);
     CompletaImportacion();
     if (progreso) {

@@ -43,12 +43,12 @@ public:
     bool ImportaListaBC3(QStringList& lineas, QStringList& errores, TProgreso* progreso);
     // The same from the file's records, each kind freed once it is read.
     bool ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList& errores, TProgreso* progreso);
-    // The record readers, one per record kind, in the order in which ImportaListaBC3 calls them.
+    // The record readers, one per record kind, in the order in which ImportaListaBC3 calls them;
+    // the measurements are read by TMedicionesBC3.
     void LeeCoeficientes(const TRegistrosPorTipoBC3& registros);
     void LeeConceptos(const TRegistrosPorTipoBC3& registros);
     void LeeNodos(const TRegistrosPorTipoBC3& registros, QStringList& errores, TProgreso* progreso);
     void LeeTextos(const TRegistrosPorTipoBC3& registros);
-    void LeeUnidadesMedicion(const TRegistrosPorTipoBC3& registros, QStringList& errores);
     // Reads the lines of a B5D file, whose records link concepts and nodes by id. Always true; a
     // link that would close a loop in the tree is refused and listed.
     bool ImportaListaB5(const QStringList& lineas, QStringList& errores, TProgreso* progreso);
