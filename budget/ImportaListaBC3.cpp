@@ -5,10 +5,10 @@
 #include "budget/Progreso.h"
 #include "budget/RegistrosBC3.h"
 #include "budget/RegistrosPorTipoBC3.h"
+#include "budget/TablaClaves.h"
 #include "budget/Textos.h"
 #include "budget/TextosRepetidos.h"
 
-#include <QHash>
 #include <future>
 
 namespace {
@@ -102,16 +102,16 @@ void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
 void TMedicion::LeeTextos(const TRegistrosPorTipoBC3& registros) {
     // The concept of a key in constant time, so that codes without a concept cost no scan: the
     // first of the list, where the list's own search may give any concept of the key.
-    QHash<QStringView, TConcepto*> porClave;
-    for (int i = Conceptos.DaTotal() - 1; i >= 0; --i) {
+    TTablaClaves<TConcepto*> porClave(Conceptos.DaTotal());
+    for (int i = 0; i < Conceptos.DaTotal(); ++i) {
         TConcepto* concepto = Conceptos.DaPorPosicion(i);
-        porClave.insert(concepto->CodigoSin, concepto);
+        porClave.Anade(concepto->CodigoSin, concepto);
     }
     TCampos campos;
     QString espacio;
     registros.Recorre(u'T', [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
-        if (TConcepto* concepto = porClave.value(DaClaveVista(campos.Cadena(1), espacio))) {
+        if (TConcepto* concepto = porClave.DaValor(DaClaveVista(campos.Cadena(1), espacio))) {
             concepto->Texto = campos.Cadena(2).toString();
         }
     });
