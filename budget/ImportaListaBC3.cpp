@@ -1,4 +1,5 @@
 #include "budget/Campos.h"
+#include "budget/DescomposicionesBC3.h"
 #include "budget/Medicion.h"
 #include "budget/MedicionesBC3.h"
 #include "budget/Numeros.h"
@@ -35,26 +36,33 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
     const bool resultado = registros.EmpiezanPorTilde();
     Informa(progreso, 20);
     Nulo();
+    // Reading what needs no budget starts at once, each kind on a thread of its own: the
+    // decompositions and the measurements, while the concepts are read on this thread; then the
+    // long texts, which touch nothing but the concepts' own, while the tree is made here.
+    auto descomposiciones = std::async(std::launch::async, [&registros] {
+        TDescomposicionesBC3 leidas(registros);
+        registros.Libera(u'D');
+        return leidas;
+    });
+    auto mediciones = std::async(std::launch::async, [&registros] {
+        TMedicionesBC3 leidas(registros);
+        registros.Libera(u'M');
+        return leidas;
+    });
     LeeCoeficientes(registros);
     LeeConceptos(registros);
     registros.Libera(u'K');
     registros.Libera(u'C');
     Informa(progreso, 30);
     Conceptos.Ordena();
-    // The long texts touch nothing but the concepts' own, and the measurement lines are read apart
-    // from the tree: both on a second thread, while the decomposition is read on this one.
-    auto aparte = std::async(std::launch::async, [this, &registros] {
+    auto textos = std::async(std::launch::async, [this, &registros] {
         LeeTextos(registros);
         registros.Libera(u'T');
-        TMedicionesBC3 mediciones(registros);
-        registros.Libera(u'M');
-        return mediciones;
     });
-    LeeNodos(registros, errores, progreso);
-    registros.Libera(u'D');
-    TMedicionesBC3 mediciones = aparte.get();
+    LeeNodos(descomposiciones.get(), errores, progreso);
+    textos.get();
     Informa(progreso, 50);
-    mediciones.Cuelga(*this, errores);
+    mediciones.get().Cuelga(*this, errores);
     Informa(progreso, 60);
     CompletaImportacion();
     if (progreso) {
