@@ -9,7 +9,8 @@
 
 namespace {
 
-using TCampo = std::variant<QString TUnidadMedicion::*, int TUnidadMedicion::*, double TUnidadMedicion::*>;
+using TCampo = std::variant<QString TUnidadMedicion::*, TTextoOpcional TUnidadMedicion::*,
+                            int TUnidadMedicion::*, double TUnidadMedicion::*>;
 
 // One table for both directions, so that the writer and the reader cannot disagree.
 const std::array<TCampo, CamposLineaB5> Campos{
@@ -38,8 +39,8 @@ QString EscribeCampo(const TUnidadMedicion& linea, const TCampo& campo) {
         [&linea](auto miembro) {
             const auto& valor = linea.*miembro;
             using T = std::decay_t<decltype(valor)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                return valor;
+            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, TTextoOpcional>) {
+                return QString(valor);
             } else if constexpr (std::is_same_v<T, int>) {
                 return QString::number(valor);
             } else {
@@ -54,7 +55,7 @@ void LeeCampo(TUnidadMedicion& linea, const TCampo& campo, const TParametros& re
         [&](auto miembro) {
             auto& valor = linea.*miembro;
             using T = std::decay_t<decltype(valor)>;
-            if constexpr (std::is_same_v<T, QString>) {
+            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, TTextoOpcional>) {
                 valor = registro.Cadena(n);
             } else if constexpr (std::is_same_v<T, int>) {
                 valor = TruncaAEntero(registro.Valor(n));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "budget/TextoOpcional.h"
+
 #include <QString>
 
 class TNodo;
@@ -21,9 +23,16 @@ public:
     double DaMedicionParcialCertificada() const;
 
     TNodo* Nodo = nullptr; // the owner; null for a line in no node's list
+    // A budget file's lines carry a comment, and those made with the model the element's id; the
+    // other texts are rarely set, and take a pointer's room while empty.
     QString Comentario;
-    QString Texto;
-    int Tipo = 0;
+    QString IdBIM; // the model element id
+    TTextoOpcional Texto;
+    TTextoOpcional TextoAuxiliar;
+    TTextoOpcional Agrupacion1;
+    TTextoOpcional Agrupacion2;
+    TTextoOpcional Agrupacion3;
+    TTextoOpcional Etiqueta;
     double Unidades = 0;
     double Longitud = 0;
     double Latitud = 0;
@@ -32,11 +41,6 @@ public:
     double LongitudCertificada = 0;
     double LatitudCertificada = 0;
     double AlturaCertificada = 0;
-    QString TextoAuxiliar;
-    QString IdBIM; // the model element id
-    QString Agrupacion1;
-    QString Agrupacion2;
-    QString Agrupacion3;
-    QString Etiqueta;
+    int Tipo = 0;
     int Realizadas = 0; // executed count; 0 leaves the line out of the executed quantity
 };
