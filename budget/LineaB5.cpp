@@ -54,10 +54,10 @@ const std::array<TCampo, CamposLineaB5> Campos{
     &TUnidadMedicion::Etiqueta,
     &TCertificacion::Realizadas,
     &TUnidadMedicion::Agrupacion1,
-    &TCertificacion::Unidades,
-    &TCertificacion::Longitud,
-    &TCertificacion::Latitud,
-    &TCertificacion::Altura,
+    &TCertificacion::UnidadesCertificadas,
+    &TCertificacion::LongitudCertificada,
+    &TCertificacion::LatitudCertificada,
+    &TCertificacion::AlturaCertificada,
 };
 // clang-format on
 

@@ -31,6 +31,7 @@ double TUnidadMedicion::DaMedicionParcial() const {
 
 double TUnidadMedicion::DaMedicionParcialCertificada() const {
     const TCertificacion& certificada = Certificacion.Da();
-    return Convierte_a_dos_decimales(MultiplicaDimensiones(certificada.Unidades, certificada.Longitud,
-                                                           certificada.Latitud, certificada.Altura));
+    return Convierte_a_dos_decimales(
+        MultiplicaDimensiones(certificada.UnidadesCertificadas, certificada.LongitudCertificada,
+                              certificada.LatitudCertificada, certificada.AlturaCertificada));
 }

@@ -9,10 +9,10 @@ class TNodo;
 
 // What was certified of a measurement line, and how often it was executed.
 struct TCertificacion {
-    double Unidades = 0;
-    double Longitud = 0;
-    double Latitud = 0;
-    double Altura = 0;
+    double UnidadesCertificadas = 0;
+    double LongitudCertificada = 0;
+    double LatitudCertificada = 0;
+    double AlturaCertificada = 0;
     int Realizadas = 0; // 0 leaves the line out of the executed quantity
 };
 

@@ -53,8 +53,8 @@ protected:
         planta.Etiqueta = QStringLiteral("et");
         TCertificacion& certificada = planta.Certificacion.Edita();
         certificada.Realizadas = 3;
-        certificada.Unidades = 2;
-        certificada.Longitud = 3.5;
+        certificada.UnidadesCertificadas = 2;
+        certificada.LongitudCertificada = 3.5;
         partida->AnadeUnidadMedicion(planta);
         TUnidadMedicion sinId = Linea("Sin id", 0, 4);
         sinId.TextoAuxiliar = QStringLiteral("aux");

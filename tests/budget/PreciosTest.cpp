@@ -128,8 +128,8 @@ TEST_F(Precios, CertifiedFormsUseTheCertifiedValuesOfTheLines) {
     TUnidadMedicion linea;
     linea.Unidades = 4;
     TCertificacion& certificada = linea.Certificacion.Edita();
-    certificada.Unidades = 2;
-    certificada.Longitud = 1.5;
+    certificada.UnidadesCertificadas = 2;
+    certificada.LongitudCertificada = 1.5;
     certificada.Realizadas = 2;
     partida->AnadeUnidadMedicion(linea);
     certificada.Realizadas = 0;

@@ -29,11 +29,11 @@ TEST(UnidadMedicion, PartialMultipliesTheValuesThatAreNotZero) {
 TEST(UnidadMedicion, CertifiedPartialIsZeroWithoutCertifiedUnits) {
     TUnidadMedicion linea;
     TCertificacion& certificada = linea.Certificacion.Edita();
-    certificada.Unidades = 0;
-    certificada.Longitud = 3;
-    certificada.Altura = 2;
+    certificada.UnidadesCertificadas = 0;
+    certificada.LongitudCertificada = 3;
+    certificada.AlturaCertificada = 2;
     EXPECT_EQ(linea.DaMedicionParcialCertificada(), 0);
-    certificada.Unidades = 2;
+    certificada.UnidadesCertificadas = 2;
     EXPECT_EQ(linea.DaMedicionParcialCertificada(), 12);
 }
 
@@ -55,7 +55,7 @@ TEST(UnidadMedicion, EqualityLooksAtCommentAndTheLastTwoGroupingKeys) {
 TEST(UnidadMedicion, CopiesKeepTheirOwnTextsAndCertification) {
     TUnidadMedicion original = Linea(1);
     original.Etiqueta = QStringLiteral("et");
-    original.Certificacion.Edita().Unidades = 2;
+    original.Certificacion.Edita().UnidadesCertificadas = 2;
     TUnidadMedicion construida(original);
     TUnidadMedicion asignada = Linea(5);
     asignada.Agrupacion1 = QStringLiteral("propia");
@@ -63,11 +63,11 @@ TEST(UnidadMedicion, CopiesKeepTheirOwnTextsAndCertification) {
     const TUnidadMedicion& misma = asignada;
     asignada = misma;
     original.Etiqueta = QStringLiteral("otra");
-    original.Certificacion.Edita().Unidades = 7;
+    original.Certificacion.Edita().UnidadesCertificadas = 7;
     original.Agrupacion1 = QString();
     for (const TUnidadMedicion* copia : {&construida, &asignada}) {
         EXPECT_EQ(copia->Etiqueta.Da(), QStringLiteral("et"));
-        EXPECT_EQ(copia->Certificacion.Da().Unidades, 2);
+        EXPECT_EQ(copia->Certificacion.Da().UnidadesCertificadas, 2);
         EXPECT_TRUE(copia->Agrupacion1.isEmpty());
     }
     EXPECT_TRUE(original.Agrupacion1.isEmpty());
