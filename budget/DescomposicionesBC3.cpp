@@ -13,14 +13,15 @@ double DaUnoSiCero(double valor) {
 
 } // namespace
 
-TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros) {
-    Registros.reserve(static_cast<std::size_t>(registros.DaTotal(u'D')));
+TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros, char16_t etiqueta,
+                                           qsizetype desde, qsizetype hasta) {
+    Registros.reserve(static_cast<std::size_t>(hasta - desde));
     TCampos campos;
     TCampos hijos;
     const TLectorReales reales;
     // The codes go into Textos as places first: its room moves as it grows.
     std::vector<std::pair<qsizetype, qsizetype>> lugares;
-    registros.Recorre(u'D', [&](QStringView registro) {
+    registros.Recorre(etiqueta, desde, hasta, [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         const QStringView padre = campos.Cadena(1);
         TRegistro leido{Textos.size(), padre.size(), Hijos.size(), Hijos.size()};

@@ -6,9 +6,9 @@
 
 class TRegistrosPorTipoBC3;
 
-// The decomposition records of a BC3 file read ahead of the tree: each record's parent code and its
-// children's codes, factors and yields. They need no budget, and so may be read while the concepts
-// are.
+// Decomposition records of a BC3 file read ahead of the tree: each record's parent code and its
+// children's codes, factors and yields. They need no budget, and so may be read on another thread
+// while the tree is made (see TLecturaPorBloques).
 class TDescomposicionesBC3 final {
 public:
     // A child as its record gives it: its code, and its factor and yield as numbers.
@@ -18,10 +18,10 @@ public:
         double cantidad;
     };
 
-    // Reads every "~D" record in file order.
-    explicit TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros);
+    // Reads the records of a kind ("~D") from a position (from 0) to another, that one left out.
+    TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde,
+                         qsizetype hasta);
 
-    qsizetype DaTotal() const { return static_cast<qsizetype>(Registros.size()); }
     // Calls haz(parent's code, first child, end of the children) for every record, in file order.
     template <typename Accion> void Recorre(Accion&& haz) const {
         for (const TRegistro& registro : Registros) {

@@ -1,5 +1,6 @@
 #include "budget/Campos.h"
 #include "budget/DescomposicionesBC3.h"
+#include "budget/LecturaPorBloques.h"
 #include "budget/Medicion.h"
 #include "budget/MedicionesBC3.h"
 #include "budget/Numeros.h"
@@ -13,6 +14,9 @@
 #include <future>
 
 namespace {
+
+// Decomposition records read ahead at a time: a few hundred kilobytes.
+constexpr qsizetype RegistrosPorBloque = 4096;
 
 void Informa(TProgreso* progreso, int porcentaje) {
     if (progreso) {
@@ -36,14 +40,10 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
     const bool resultado = registros.EmpiezanPorTilde();
     Informa(progreso, 20);
     Nulo();
-    // Reading what needs no budget starts at once, each kind on a thread of its own: the
-    // decompositions and the measurements, while the concepts are read on this thread; then the
-    // long texts, which touch nothing but the concepts' own, while the tree is made here.
-    auto descomposiciones = std::async(std::launch::async, [&registros] {
-        TDescomposicionesBC3 leidas(registros);
-        registros.Libera(u'D');
-        return leidas;
-    });
+    // Reading what needs no budget starts at once on other threads: the decompositions, a block at a
+    // time, and the measurements, while the concepts are read on this thread; then the long texts,
+    // which touch nothing but the concepts' own, while the tree is made here.
+    TLecturaPorBloques<TDescomposicionesBC3> descomposiciones(registros, u'D', RegistrosPorBloque);
     auto mediciones = std::async(std::launch::async, [&registros] {
         TMedicionesBC3 leidas(registros);
         registros.Libera(u'M');
@@ -59,7 +59,8 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
         LeeTextos(registros);
         registros.Libera(u'T');
     });
-    LeeNodos(descomposiciones.get(), errores, progreso);
+    LeeNodos(descomposiciones, errores, progreso);
+    registros.Libera(u'D');
     textos.get();
     Informa(progreso, 50);
     mediciones.get().Cuelga(*this, errores);

@@ -1,5 +1,6 @@
 #include "budget/DescomposicionesBC3.h"
 #include "budget/IndiceDescomposicionBC3.h"
+#include "budget/LecturaPorBloques.h"
 #include "budget/Medicion.h"
 #include "budget/Progreso.h"
 #include "platform/MessageService.h"
@@ -57,7 +58,7 @@ void LeeHijos(TIndiceDescomposicionBC3& indice, QStringList& errores, TNodo& pad
 
 } // namespace
 
-void TMedicion::LeeNodos(const TDescomposicionesBC3& descomposiciones, QStringList& errores,
+void TMedicion::LeeNodos(TLecturaPorBloques<TDescomposicionesBC3>& descomposiciones, QStringList& errores,
                          TProgreso* progreso) {
     CreaNodosConceptos(*this);
     if (progreso) {
@@ -67,7 +68,7 @@ void TMedicion::LeeNodos(const TDescomposicionesBC3& descomposiciones, QStringLi
     const qsizetype total = descomposiciones.DaTotal();
     qsizetype i = 0;
     int informado = -1;
-    descomposiciones.Recorre([&](QStringView codigoPadre, const TDescomposicionesBC3::THijo* primero,
+    const auto leeRegistro = [&](QStringView codigoPadre, const TDescomposicionesBC3::THijo* primero,
                                  const TDescomposicionesBC3::THijo* fin) {
         const int porcentaje = static_cast<int>(70 + (i++ * 20) / total);
         if (progreso && porcentaje != informado) {
@@ -81,7 +82,10 @@ void TMedicion::LeeNodos(const TDescomposicionesBC3& descomposiciones, QStringLi
             return;
         }
         LeeHijos(indice, errores, *padre, codigoPadre, primero, fin);
-    });
+    };
+    while (const std::optional<TDescomposicionesBC3> bloque = descomposiciones.Siguiente()) {
+        bloque->Recorre(leeRegistro);
+    }
     // In key order, each key's nodes as sorted insertions would have left them.
     indice.Ordena();
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class TDescomposicionesBC3;
+template <typename T> class TLecturaPorBloques;
 class TRegistrosPorTipoBC3;
 
 // One budget as read from one file: its concepts, its decomposition tree, the five percentages of
@@ -49,7 +50,8 @@ public:
     // TMedicionesBC3.
     void LeeCoeficientes(const TRegistrosPorTipoBC3& registros);
     void LeeConceptos(const TRegistrosPorTipoBC3& registros);
-    void LeeNodos(const TDescomposicionesBC3& descomposiciones, QStringList& errores, TProgreso* progreso);
+    void LeeNodos(TLecturaPorBloques<TDescomposicionesBC3>& descomposiciones, QStringList& errores,
+                  TProgreso* progreso);
     void LeeTextos(const TRegistrosPorTipoBC3& registros);
     // Reads the lines of a B5D file, whose records link concepts and nodes by id. Always true; a
     // link that would close a loop in the tree is refused and listed.

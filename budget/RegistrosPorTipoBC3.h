@@ -34,10 +34,15 @@ public:
     // given lasts until the next record is given. Different kinds may be gone through, and freed,
     // on different threads at once.
     template <typename Accion> void Recorre(char16_t etiqueta, Accion&& haz) const {
+        Recorre(etiqueta, 0, DaTotal(etiqueta), haz);
+    }
+    // The same for the records of a kind from a position (from 0) to another, that one left out.
+    template <typename Accion>
+    void Recorre(char16_t etiqueta, qsizetype desde, qsizetype hasta, Accion&& haz) const {
         const TTipo& tipo = Tipos[Indice(etiqueta)];
         QString espacio; // the record's text when it is not a view of the kind's text; its room stays
-        for (const TRegistro& registro : tipo.registros) {
-            haz(DaTexto(tipo, registro, espacio));
+        for (qsizetype i = desde; i < hasta; ++i) {
+            haz(DaTexto(tipo, tipo.registros[static_cast<std::size_t>(i)], espacio));
         }
     }
     qsizetype DaTotal(char16_t etiqueta) const {
