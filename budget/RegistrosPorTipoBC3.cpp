@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 
 #include <QByteArrayView>
+#include <future>
 #include <type_traits>
 
 namespace {
@@ -116,8 +117,10 @@ void TRegistrosPorTipoBC3::ClasificaPrimero(Fichero fichero, const TRegistro& re
     }
 }
 
-// Each kind's records, as they are, into a text of its own.
+// Each kind's records, as they are, into a text of its own; the kinds are copied at once, each on a
+// thread of its own, into room taken here.
 template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
+    std::vector<std::future<void>> copias;
     for (TTipo& tipo : Tipos) {
         auto& destino = [&tipo]() -> auto& {
             if constexpr (std::is_same_v<Fichero, QStringView>) {
@@ -127,17 +130,22 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
             }
         }
         ();
+        tipo.registros.shrink_to_fit();
         qsizetype largo = 0;
         for (const TRegistro& registro : tipo.registros) {
             largo += registro.fin - registro.inicio;
         }
         destino.reserve(largo);
-        for (TRegistro& registro : tipo.registros) {
-            const qsizetype inicio = destino.size();
-            destino.append(fichero.sliced(registro.inicio, registro.fin - registro.inicio));
-            registro = {inicio, destino.size(), registro.variasLineas};
-        }
-        tipo.registros.shrink_to_fit();
+        copias.push_back(std::async(std::launch::async, [&tipo, &destino, fichero] {
+            for (TRegistro& registro : tipo.registros) {
+                const qsizetype inicio = destino.size();
+                destino.append(fichero.sliced(registro.inicio, registro.fin - registro.inicio));
+                registro = {inicio, destino.size(), registro.variasLineas};
+            }
+        }));
+    }
+    for (std::future<void>& copia : copias) {
+        copia.get();
     }
 }
 
