@@ -106,6 +106,7 @@ BENCHMARK(LeeBC3)
     ->Args({10000, 1})
     ->Args({20000, 1})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime() // the reading runs on two threads
     ->Iterations(2);
 
 BENCHMARK_MAIN();

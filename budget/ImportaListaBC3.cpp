@@ -1,15 +1,22 @@
 #include "budget/Campos.h"
+#include "budget/DescomposicionesBC3.h"
+#include "budget/LecturaPorBloques.h"
 #include "budget/Medicion.h"
+#include "budget/MedicionesBC3.h"
 #include "budget/Numeros.h"
 #include "budget/Progreso.h"
 #include "budget/RegistrosBC3.h"
 #include "budget/RegistrosPorTipoBC3.h"
+#include "budget/TablaClaves.h"
 #include "budget/Textos.h"
 #include "budget/TextosRepetidos.h"
 
-#include <QHash>
+#include <future>
 
 namespace {
+
+// Decomposition records read ahead at a time: a few hundred kilobytes.
+constexpr qsizetype RegistrosPorBloque = 4096;
 
 void Informa(TProgreso* progreso, int porcentaje) {
     if (progreso) {
@@ -33,20 +40,30 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
     const bool resultado = registros.EmpiezanPorTilde();
     Informa(progreso, 20);
     Nulo();
+    // Reading what needs no budget starts at once on other threads: the decompositions, a block at a
+    // time, and the measurements, while the concepts are read on this thread; then the long texts,
+    // which touch nothing but the concepts' own, while the tree is made here.
+    TLecturaPorBloques<TDescomposicionesBC3> descomposiciones(registros, u'D', RegistrosPorBloque);
+    auto mediciones = std::async(std::launch::async, [&registros] {
+        TMedicionesBC3 leidas(registros);
+        registros.Libera(u'M');
+        return leidas;
+    });
     LeeCoeficientes(registros);
     LeeConceptos(registros);
     registros.Libera(u'K');
     registros.Libera(u'C');
     Informa(progreso, 30);
     Conceptos.Ordena();
-    LeeNodos(registros, errores, progreso);
+    auto textos = std::async(std::launch::async, [this, &registros] {
+        LeeTextos(registros);
+        registros.Libera(u'T');
+    });
+    LeeNodos(descomposiciones, errores, progreso);
     registros.Libera(u'D');
-    Informa(progreso, 40);
-    LeeTextos(registros);
-    registros.Libera(u'T');
+    textos.get();
     Informa(progreso, 50);
-    LeeUnidadesMedicion(registros, errores);
-    registros.Libera(u'M');
+    mediciones.get().Cuelga(*this, errores);
     Informa(progreso, 60);
     CompletaImportacion();
     if (progreso) {
@@ -94,16 +111,16 @@ void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
 void TMedicion::LeeTextos(const TRegistrosPorTipoBC3& registros) {
     // The concept of a key in constant time, so that codes without a concept cost no scan: the
     // first of the list, where the list's own search may give any concept of the key.
-    QHash<QStringView, TConcepto*> porClave;
-    for (int i = Conceptos.DaTotal() - 1; i >= 0; --i) {
+    TTablaClaves<TConcepto*> porClave(Conceptos.DaTotal());
+    for (int i = 0; i < Conceptos.DaTotal(); ++i) {
         TConcepto* concepto = Conceptos.DaPorPosicion(i);
-        porClave.insert(concepto->CodigoSin, concepto);
+        porClave.Anade(concepto->CodigoSin, concepto);
     }
     TCampos campos;
     QString espacio;
     registros.Recorre(u'T', [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
-        if (TConcepto* concepto = porClave.value(DaClaveVista(campos.Cadena(1), espacio))) {
+        if (TConcepto* concepto = porClave.DaValor(DaClaveVista(campos.Cadena(1), espacio))) {
             concepto->Texto = campos.Cadena(2).toString();
         }
     });

@@ -9,14 +9,13 @@
 namespace {
 
 // The rank of every key of a list in key order, and each key's nodes in order: the runs.
-std::vector<int> LeeRachas(const TTodosLosNodos& nodos, QHash<QStringView, int>& rangos,
-                           TSecuencias<int>& rachas) {
+std::vector<int> LeeRachas(const TTodosLosNodos& nodos, TTablaClaves<int>& rangos, TSecuencias<int>& rachas) {
     std::vector<int> longitudes;
     const QString* anterior = nullptr;
     for (int i = 0; i < nodos.DaTotal(); ++i) {
         const QString& clave = nodos.DaPorPosicion(i)->DaClave();
         if (!anterior || *anterior != clave) {
-            rangos.insert(clave, rachas.Nueva());
+            rangos.Fija(clave, rachas.Nueva());
             longitudes.push_back(0);
         }
         rachas.Inserta(static_cast<int>(longitudes.size()) - 1, longitudes.back()++, i);
@@ -28,9 +27,10 @@ std::vector<int> LeeRachas(const TTodosLosNodos& nodos, QHash<QStringView, int>&
 } // namespace
 
 TIndiceDescomposicionBC3::TIndiceDescomposicionBC3(TTodosLosNodos& nodos)
-    : Nodos(nodos), Total(nodos.DaTotal()), LongitudesRachas(LeeRachas(nodos, Rangos, Rachas)),
-      Modelos(static_cast<std::size_t>(Rangos.size())) {
-    for (int rango = 0; rango < Rangos.size(); ++rango) {
+    : Nodos(nodos), Total(nodos.DaTotal()), Rangos(nodos.DaTotal()),
+      LongitudesRachas(LeeRachas(nodos, Rangos, Rachas)),
+      Modelos(static_cast<std::size_t>(Rangos.DaTotal())) {
+    for (int rango = 0; rango < Rangos.DaTotal(); ++rango) {
         TModelo& modelo = Modelos[static_cast<std::size_t>(rango)];
         Rachas.Recorre(rango, [&](int posicion) {
             modelo.nodo = Nodos.DaPorPosicion(posicion);
@@ -43,7 +43,7 @@ TIndiceDescomposicionBC3::TIndiceDescomposicionBC3(TTodosLosNodos& nodos)
 }
 
 TIndiceDescomposicionBC3::TRacha TIndiceDescomposicionBC3::DaRacha(QStringView clave) const {
-    const int rango = Rangos.value(clave, -1);
+    const int rango = Rangos.DaValor(clave, -1);
     if (rango < 0) {
         return {};
     }
@@ -113,7 +113,7 @@ TNodo* TIndiceDescomposicionBC3::AnadeCopia(const TRacha& racha, const TNodo& mo
 void TIndiceDescomposicionBC3::Ordena() {
     std::vector<int> orden;
     orden.reserve(static_cast<std::size_t>(Total));
-    for (int rango = 0; rango < Rangos.size(); ++rango) {
+    for (int rango = 0; rango < Rangos.DaTotal(); ++rango) {
         Rachas.Recorre(rango, [&orden](int posicion) { orden.push_back(posicion); });
     }
     Nodos.OrdenaComo(orden);

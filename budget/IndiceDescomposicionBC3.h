@@ -2,8 +2,8 @@
 
 #include "budget/Secuencias.h"
 #include "budget/SumasPrefijo.h"
+#include "budget/TablaClaves.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -60,7 +60,7 @@ private:
 
     TTodosLosNodos& Nodos;
     int Total = 0;                  // the nodes of the list
-    QHash<QStringView, int> Rangos; // key (the concepts' own text) -> its rank
+    TTablaClaves<int> Rangos;       // key (the concepts' own text) -> its rank
     TSecuencias<int> Rachas;        // per rank, its run's nodes in order, by their positions in the list
     TSumasPrefijo LongitudesRachas; // per rank
     std::vector<TModelo> Modelos;   // per rank

@@ -6,16 +6,15 @@
 TIndiceNodosBC3::TIndiceNodosBC3(const TTodosLosNodos& nodos) : Nodos(nodos) {
     // In key order the nodes of one key stand together: one look-up per run. Out of order, a key's
     // run reaches from its first node to its last.
-    auto racha = Rachas.end();
+    TRacha* racha = nullptr;
+    const QString* anterior = nullptr;
     for (int i = 0; i < nodos.DaTotal(); ++i) {
         const QString& clave = nodos.DaPorPosicion(i)->DaClave();
-        if (racha == Rachas.end() || racha.key() != clave) {
-            racha = Rachas.find(clave);
-            if (racha == Rachas.end()) {
-                racha = Rachas.insert(clave, {i, i, false});
-            }
+        if (!racha || *anterior != clave) {
+            racha = &Rachas.Anade(clave, {i, i, false});
         }
         racha->fin = i + 1;
+        anterior = &clave;
     }
 }
 
@@ -31,7 +30,7 @@ void TIndiceNodosBC3::IndexaPadres(QStringView clave, TRacha& racha) {
             continue; // another key's, in a list out of order
         }
         if (nodo->Padre) {
-            const quint64 par = DaPar(Rachas.value(nodo->Padre->DaClave()).inicio, racha.inicio);
+            const quint64 par = DaPar(Rachas.DaValor(nodo->Padre->DaClave()).inicio, racha.inicio);
             if (!PrimeroBajoPadre.contains(par)) {
                 PrimeroBajoPadre.insert(par, i);
             }
@@ -46,15 +45,16 @@ TNodo* TIndiceNodosBC3::DaNodoPorPadreHijo(QStringView codigoPadre, QStringView 
     QString espacioPadre;
     QString espacioHijo;
     const QStringView clavePadre = DaClaveVista(codigoPadre, espacioPadre);
-    const auto padre = Rachas.constFind(clavePadre);
-    const auto hijos = Rachas.find(DaClaveVista(codigoHijo, espacioHijo));
-    if (padre == Rachas.cend() || hijos == Rachas.end()) {
+    const QStringView clave = DaClaveVista(codigoHijo, espacioHijo);
+    const TRacha* padre = Rachas.Busca(clavePadre);
+    TRacha* hijos = Rachas.Busca(clave);
+    if (!padre || !hijos) {
         return nullptr; // nothing hangs under a code without nodes, and no parentless node is hung
     }
     if (hijos->fin - hijos->inicio <= RachaCorta) {
-        return RecorreRacha(*hijos, hijos.key(), clavePadre, Nodo(padre->inicio), ciclo);
+        return RecorreRacha(*hijos, clave, clavePadre, Nodo(padre->inicio), ciclo);
     }
-    return BuscaEnIndice(hijos.key(), *hijos, padre->inicio, ciclo);
+    return BuscaEnIndice(clave, *hijos, padre->inicio, ciclo);
 }
 
 TNodo* TIndiceNodosBC3::RecorreRacha(const TRacha& racha, QStringView clave, QStringView clavePadre,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "budget/TablaClaves.h"
+
 #include <QHash>
 #include <QList>
 #include <QStringView>
@@ -51,7 +53,7 @@ private:
     void IndexaPadres(QStringView clave, TRacha& racha);
 
     const TTodosLosNodos& Nodos;
-    QHash<QStringView, TRacha> Rachas;    // key (the concepts' own text) -> its run
+    TTablaClaves<TRacha> Rachas;          // key (the concepts' own text) -> its run
     QHash<quint64, int> PrimeroBajoPadre; // parent key and key -> first position under it
     QHash<int, TSinPadre> SinPadre;       // key -> parentless positions
 };

@@ -1,10 +1,8 @@
-#include "budget/Campos.h"
+#include "budget/DescomposicionesBC3.h"
 #include "budget/IndiceDescomposicionBC3.h"
+#include "budget/LecturaPorBloques.h"
 #include "budget/Medicion.h"
-#include "budget/Numeros.h"
 #include "budget/Progreso.h"
-#include "budget/RegistrosBC3.h"
-#include "budget/RegistrosPorTipoBC3.h"
 #include "platform/MessageService.h"
 #include "platform/TextCompare.h"
 
@@ -34,73 +32,60 @@ void CreaNodosConceptos(TMedicion& medicion) {
     }
 }
 
-double DaUnoSiCero(double valor) {
-    return valor == 0 ? 1 : valor;
-}
-
-// What the decomposition records are read with, made once for them all.
-struct TLectura {
-    TIndiceDescomposicionBC3& indice;
-    QStringList& errores;
-    TCampos campos;
-    TCampos hijos;
-    const TLectorReales reales;
-};
-
-// The children field of one decomposition record, read in threes: code, factor, yield.
-void LeeHijos(TLectura& lectura, TNodo& padre, QStringView codigoPadre, QStringView campo) {
-    TCampos& hijos = lectura.hijos;
-    hijos.Asigna(campo, u'\\');
-    for (int k = 1; k < hijos.GetTotal(); k += 3) {
-        const QStringView codigoHijo = hijos.Cadena(k);
+// A decomposition record's children, each hung under the parent.
+void LeeHijos(TIndiceDescomposicionBC3& indice, QStringList& errores, TNodo& padre, QStringView codigoPadre,
+              const TDescomposicionesBC3::THijo* primero, const TDescomposicionesBC3::THijo* fin) {
+    for (const TDescomposicionesBC3::THijo* leido = primero; leido != fin; ++leido) {
+        const QStringView codigoHijo = leido->codigo;
         bool enlazado = false;
-        TNodo* hijo = lectura.indice.HazHijo(codigoHijo, padre, enlazado);
+        TNodo* hijo = indice.HazHijo(codigoHijo, padre, enlazado);
         if (!hijo) {
             platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") +
                                              codigoHijo.toString());
-            lectura.errores.append(QStringLiteral("Error TMedicion::LeeNodos. Concepto no existente :") +
-                                   codigoHijo.toString());
+            errores.append(QStringLiteral("Error TMedicion::LeeNodos. Concepto no existente :") +
+                           codigoHijo.toString());
             continue;
         }
         if (!enlazado) {
-            lectura.errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
-                                   codigoPadre.toString() + QLatin1Char('\\') + codigoHijo.toString());
+            errores.append(QStringLiteral("Error TMedicion::LeeNodos. Descomposición circular :") +
+                           codigoPadre.toString() + QLatin1Char('\\') + codigoHijo.toString());
             continue;
         }
-        hijo->Factor = DaUnoSiCero(hijos.Valor(k + 1, lectura.reales));
-        hijo->Cantidad = DaUnoSiCero(hijos.Valor(k + 2, lectura.reales));
+        hijo->Factor = leido->factor;
+        hijo->Cantidad = leido->cantidad;
     }
 }
 
 } // namespace
 
-void TMedicion::LeeNodos(const TRegistrosPorTipoBC3& registros, QStringList& errores, TProgreso* progreso) {
+void TMedicion::LeeNodos(TLecturaPorBloques<TDescomposicionesBC3>& descomposiciones, QStringList& errores,
+                         TProgreso* progreso) {
     CreaNodosConceptos(*this);
     if (progreso) {
         progreso->SetProgreso(20);
     }
     TIndiceDescomposicionBC3 indice(Nodos);
-    TLectura lectura{indice, errores, {}, {}, {}};
-    const qsizetype total = registros.DaTotal(u'D');
+    const qsizetype total = descomposiciones.DaTotal();
     qsizetype i = 0;
     int informado = -1;
-    registros.Recorre(u'D', [&](QStringView registro) {
+    const auto leeRegistro = [&](QStringView codigoPadre, const TDescomposicionesBC3::THijo* primero,
+                                 const TDescomposicionesBC3::THijo* fin) {
         const int porcentaje = static_cast<int>(70 + (i++ * 20) / total);
         if (progreso && porcentaje != informado) {
             progreso->SetProgreso(porcentaje);
             informado = porcentaje;
         }
-        TCampos& campos = lectura.campos;
-        campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
-        const QStringView codigoPadre = campos.Cadena(1);
         TNodo* padre = indice.DaPorNodo(codigoPadre);
         if (!padre) {
             errores.append(QStringLiteral("Error TMedicion::LeeNodos. Nodo base no existente :") +
                            codigoPadre.toString());
             return;
         }
-        LeeHijos(lectura, *padre, codigoPadre, campos.Cadena(2));
-    });
+        LeeHijos(indice, errores, *padre, codigoPadre, primero, fin);
+    };
+    while (const std::optional<TDescomposicionesBC3> bloque = descomposiciones.Siguiente()) {
+        bloque->Recorre(leeRegistro);
+    }
     // In key order, each key's nodes as sorted insertions would have left them.
     indice.Ordena();
 }

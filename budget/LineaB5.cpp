@@ -5,13 +5,40 @@
 
 #include <array>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace {
 
-using TCampo = std::variant<QString TUnidadMedicion::*, int TUnidadMedicion::*, double TUnidadMedicion::*>;
+using TCampo =
+    std::variant<QString TUnidadMedicion::*, TTextoOpcional TUnidadMedicion::*, int TUnidadMedicion::*,
+                 double TUnidadMedicion::*, int TCertificacion::*, double TCertificacion::*>;
 
-// One table for both directions, so that the writer and the reader cannot disagree.
+// A field's value, of the line or of what it certifies.
+template <typename T> const T& DaValor(const TUnidadMedicion& linea, T TUnidadMedicion::*miembro) {
+    return linea.*miembro;
+}
+
+template <typename T> const T& DaValor(const TUnidadMedicion& linea, T TCertificacion::*miembro) {
+    return linea.Certificacion.Da().*miembro;
+}
+
+template <typename T, typename V>
+void FijaValor(TUnidadMedicion& linea, T TUnidadMedicion::*miembro, V valor) {
+    linea.*miembro = std::move(valor);
+}
+
+// A line that certifies nothing is read without a certification of its own.
+template <typename T>
+void FijaValor(TUnidadMedicion& linea, T TCertificacion::*miembro, std::type_identity_t<T> valor) {
+    if (valor != 0 || linea.Certificacion.EstaApartado()) {
+        linea.Certificacion.Edita().*miembro = valor;
+    }
+}
+
+// One table for both directions, so that the writer and the reader cannot disagree; one field a
+// line, in the order of the file.
+// clang-format off
 const std::array<TCampo, CamposLineaB5> Campos{
     &TUnidadMedicion::Comentario,
     &TUnidadMedicion::Texto,
@@ -25,21 +52,22 @@ const std::array<TCampo, CamposLineaB5> Campos{
     &TUnidadMedicion::IdBIM,
     &TUnidadMedicion::Agrupacion3,
     &TUnidadMedicion::Etiqueta,
-    &TUnidadMedicion::Realizadas,
+    &TCertificacion::Realizadas,
     &TUnidadMedicion::Agrupacion1,
-    &TUnidadMedicion::UnidadesCertificadas,
-    &TUnidadMedicion::LongitudCertificada,
-    &TUnidadMedicion::LatitudCertificada,
-    &TUnidadMedicion::AlturaCertificada,
+    &TCertificacion::UnidadesCertificadas,
+    &TCertificacion::LongitudCertificada,
+    &TCertificacion::LatitudCertificada,
+    &TCertificacion::AlturaCertificada,
 };
+// clang-format on
 
 QString EscribeCampo(const TUnidadMedicion& linea, const TCampo& campo) {
     return std::visit(
         [&linea](auto miembro) {
-            const auto& valor = linea.*miembro;
+            const auto& valor = DaValor(linea, miembro);
             using T = std::decay_t<decltype(valor)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                return valor;
+            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, TTextoOpcional>) {
+                return QString(valor);
             } else if constexpr (std::is_same_v<T, int>) {
                 return QString::number(valor);
             } else {
@@ -52,14 +80,13 @@ QString EscribeCampo(const TUnidadMedicion& linea, const TCampo& campo) {
 void LeeCampo(TUnidadMedicion& linea, const TCampo& campo, const TParametros& registro, qint32 n) {
     std::visit(
         [&](auto miembro) {
-            auto& valor = linea.*miembro;
-            using T = std::decay_t<decltype(valor)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                valor = registro.Cadena(n);
+            using T = std::decay_t<decltype(DaValor(linea, miembro))>;
+            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, TTextoOpcional>) {
+                FijaValor(linea, miembro, registro.Cadena(n));
             } else if constexpr (std::is_same_v<T, int>) {
-                valor = TruncaAEntero(registro.Valor(n));
+                FijaValor(linea, miembro, TruncaAEntero(registro.Valor(n)));
             } else {
-                valor = registro.Valor(n);
+                FijaValor(linea, miembro, registro.Valor(n));
             }
         },
         campo);

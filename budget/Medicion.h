@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class TDescomposicionesBC3;
+template <typename T> class TLecturaPorBloques;
 class TRegistrosPorTipoBC3;
 
 // One budget as read from one file: its concepts, its decomposition tree, the five percentages of
@@ -43,12 +45,14 @@ public:
     bool ImportaListaBC3(QStringList& lineas, QStringList& errores, TProgreso* progreso);
     // The same from the file's records, each kind freed once it is read.
     bool ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList& errores, TProgreso* progreso);
-    // The record readers, one per record kind, in the order in which ImportaListaBC3 calls them.
+    // The record readers, one per record kind, in the order in which ImportaListaBC3 calls them;
+    // the decompositions and the measurements are read ahead by TDescomposicionesBC3 and
+    // TMedicionesBC3.
     void LeeCoeficientes(const TRegistrosPorTipoBC3& registros);
     void LeeConceptos(const TRegistrosPorTipoBC3& registros);
-    void LeeNodos(const TRegistrosPorTipoBC3& registros, QStringList& errores, TProgreso* progreso);
+    void LeeNodos(TLecturaPorBloques<TDescomposicionesBC3>& descomposiciones, QStringList& errores,
+                  TProgreso* progreso);
     void LeeTextos(const TRegistrosPorTipoBC3& registros);
-    void LeeUnidadesMedicion(const TRegistrosPorTipoBC3& registros, QStringList& errores);
     // Reads the lines of a B5D file, whose records link concepts and nodes by id. Always true; a
     // link that would close a loop in the tree is refused and listed.
     bool ImportaListaB5(const QStringList& lineas, QStringList& errores, TProgreso* progreso);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budget/TextoOpcional.h"
 #include "budget/TodasLasUnidadesMedicion.h"
 
 #include <QList>
@@ -109,23 +110,25 @@ public:
     void Asigna(const TParametros& registro, const TTodosLosConceptos& conceptos);
 
     TTodosLosNodos* ListaNodos = nullptr;
+    TNodo* Padre = nullptr;
+    TConcepto* Concepto = nullptr;
+    QList<TNodo*> Hijos;
+    TTodasLasUnidadesMedicion UnidadesMedicion;
     double Cantidad = 0; // the yield with which the node enters its parent
     double PrecioSinPorcentaje = 0;
     double Factor = 0;
     qint64 Puntero = 0;
-    QList<TNodo*> Hijos;
     qint64 Marca = 0;
-    TNodo* Padre = nullptr;
-    TConcepto* Concepto = nullptr;
-    TTodasLasUnidadesMedicion UnidadesMedicion;
-    QString Posicion;
-    QString Total;
-    bool Borrado = false;
+    // Only the nodes with measurement lines have a position and a total, and few a note: each
+    // takes a pointer's room while empty.
+    TTextoOpcional Posicion;
+    TTextoOpcional Total;
+    TTextoOpcional Nota;
     int Numero = 0;
     int TipoNodo = 0; // kind cache: 0 not determined, 1 chapter, 2 work unit
+    bool Borrado = false;
     bool Bandera1 = false;
     bool Bandera2 = false;
-    QString Nota;
 
 private:
     void RecorreSubarbolHasta(const std::function<void(TNodo&)>& visita, int profundidad);

@@ -36,7 +36,7 @@ QString TNodo::ExportaNodoB5() {
                        ConvierteANumeroPresupuesto(DaMedicionBase(false)),
                        DaTextoBandera(Bandera1),
                        DaTextoBandera(Bandera2),
-                       platform::fromSystemCodePage(platform::toSystemCodePage(Nota))}
+                       platform::fromSystemCodePage(platform::toSystemCodePage(Nota.Da()))}
         .join(QLatin1Char('|'));
 }
 

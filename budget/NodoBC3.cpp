@@ -35,7 +35,7 @@ QString DaRegistroMediciones(const TNodo& nodo, const QString& partes) {
 // The caption of a grouped line: the comment and the label only when it stands for every line.
 QString DaComentarioAgrupado(const TUnidadMedicion& grupo, bool unico, const bool (&conserva)[3]) {
     QString comentario = unico ? grupo.Comentario : QString();
-    const QString* claves[3] = {&grupo.Agrupacion1, &grupo.Agrupacion2, &grupo.Agrupacion3};
+    const QString* claves[3] = {&grupo.Agrupacion1.Da(), &grupo.Agrupacion2.Da(), &grupo.Agrupacion3.Da()};
     for (int i = 0; i < 3; ++i) {
         if (conserva[i] && !claves[i]->isEmpty()) {
             comentario += QLatin1Char(' ') + *claves[i];

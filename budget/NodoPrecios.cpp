@@ -86,10 +86,10 @@ double TNodo::DaMedicionBaseCertificada(bool ponderada) const {
         q = 0;
         for (int i = 0; i < UnidadesMedicion.DaTotal(); ++i) {
             const TUnidadMedicion* linea = UnidadesMedicion.DaPorPosicion(i);
-            if (ponderada && linea->Realizadas == 0) {
+            if (ponderada && linea->Certificacion.Da().Realizadas == 0) {
                 continue;
             }
-            const double peso = ponderada ? ComoSimple(linea->Realizadas) : 1;
+            const double peso = ponderada ? ComoSimple(linea->Certificacion.Da().Realizadas) : 1;
             q += Convierte_a_dos_decimales(linea->DaMedicionParcialCertificada()) * peso;
         }
     }
@@ -100,9 +100,9 @@ double TNodo::DaMedicionRealizada() const {
     double q = 0;
     for (int i = 0; i < UnidadesMedicion.DaTotal(); ++i) {
         const TUnidadMedicion* linea = UnidadesMedicion.DaPorPosicion(i);
-        if (linea->Realizadas != 0) {
+        if (linea->Certificacion.Da().Realizadas != 0) {
             q += Convierte_a_dos_decimales(linea->DaMedicionParcialCertificada()) *
-                 ComoSimple(linea->Realizadas);
+                 ComoSimple(linea->Certificacion.Da().Realizadas);
         }
     }
     return q;

@@ -4,6 +4,8 @@
 #include "platform/CodePage.h"
 
 #include <QByteArrayView>
+#include <future>
+#include <type_traits>
 
 namespace {
 
@@ -44,33 +46,26 @@ char16_t DaCaracter(char byte) {
 
 } // namespace
 
-TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QString texto) : Texto(std::move(texto)) {
-    Corta(QStringView(Texto));
+TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QString texto) {
+    Corta(QStringView(texto));
 }
 
 TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(const QStringList& lineas)
     : TRegistrosPorTipoBC3(lineas.join(QLatin1Char('\n'))) {}
 
 TRegistrosPorTipoBC3::TRegistrosPorTipoBC3(QByteArray bytes, const platform::CodePage& pagina)
-    : Bytes(std::move(bytes)), Pagina(&pagina) {
-    Corta(QByteArrayView(Bytes));
+    : Pagina(&pagina) {
+    Corta(QByteArrayView(bytes));
 }
 
 QString TRegistrosPorTipoBC3::DaRegistro(char16_t etiqueta, qsizetype posicion) const {
-    return DaTexto(Tipos[Indice(etiqueta)][static_cast<std::size_t>(posicion)]).toString();
+    const TTipo& tipo = Tipos[Indice(etiqueta)];
+    QString espacio;
+    return DaTexto(tipo, tipo.registros[static_cast<std::size_t>(posicion)], espacio).toString();
 }
 
 void TRegistrosPorTipoBC3::Libera(char16_t etiqueta) {
-    std::vector<TRegistro>().swap(Tipos[Indice(etiqueta)]);
-    qsizetype resto = 0;
-    for (const std::vector<TRegistro>& registros : Tipos) {
-        for (const TRegistro& registro : registros) {
-            resto += registro.fin - registro.inicio;
-        }
-    }
-    if (resto * 2 < DaLargoFichero()) {
-        CopiaResto();
-    }
+    Tipos[Indice(etiqueta)] = TTipo();
 }
 
 std::size_t TRegistrosPorTipoBC3::Indice(char16_t etiqueta) {
@@ -79,7 +74,7 @@ std::size_t TRegistrosPorTipoBC3::Indice(char16_t etiqueta) {
     return indice;
 }
 
-std::vector<TRegistrosPorTipoBC3::TRegistro>* TRegistrosPorTipoBC3::DaTipo(char16_t etiqueta) {
+TRegistrosPorTipoBC3::TTipo* TRegistrosPorTipoBC3::DaTipo(char16_t etiqueta) {
     const std::size_t indice = Etiquetas.find(etiqueta);
     return indice == std::u16string_view::npos ? nullptr : &Tipos[indice];
 }
@@ -88,13 +83,13 @@ std::vector<TRegistrosPorTipoBC3::TRegistro>* TRegistrosPorTipoBC3::DaTipo(char1
 // before the first such line is a record too. A record ends with its last line that is not empty.
 template <typename Fichero> void TRegistrosPorTipoBC3::Corta(Fichero fichero) {
     TRegistro registro{0, 0, false};
-    std::vector<TRegistro>* tipo = nullptr; // of the record being cut; null for a kind not read
+    TTipo* tipo = nullptr; // of the record being cut; null for a kind not read
     bool primero = true;
     const auto termina = [&] {
         if (primero && registro.fin > registro.inicio) {
-            ClasificaPrimero(registro);
+            ClasificaPrimero(fichero, registro);
         } else if (tipo) {
-            tipo->push_back(registro);
+            tipo->registros.push_back(registro);
         }
     };
     PorLineas(fichero, [&](qsizetype inicio, qsizetype fin) {
@@ -109,61 +104,80 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Corta(Fichero fichero) {
         }
     });
     termina();
-    for (std::vector<TRegistro>& registros : Tipos) {
-        registros.shrink_to_fit();
-    }
+    Separa(fichero);
 }
 
-void TRegistrosPorTipoBC3::ClasificaPrimero(const TRegistro& registro) {
-    const QString texto = DaTexto(registro).toString();
+template <typename Fichero>
+void TRegistrosPorTipoBC3::ClasificaPrimero(Fichero fichero, const TRegistro& registro) {
+    QString espacio;
+    const QString texto = DaTexto(fichero, registro, espacio).toString();
     TodosEmpiezanPorTilde = EmpiezaRegistroBC3(texto);
-    if (std::vector<TRegistro>* tipo = DaTipo(DaEtiquetaBC3(texto))) {
-        tipo->push_back(registro);
+    if (TTipo* tipo = DaTipo(DaEtiquetaBC3(texto))) {
+        tipo->registros.push_back(registro);
     }
 }
 
-QStringView TRegistrosPorTipoBC3::DaTexto(const TRegistro& registro) const {
-    Descodificado.truncate(0); // keeps its room
-    const qsizetype largo = registro.fin - registro.inicio;
-    if (Pagina) {
-        const QByteArrayView bytes = QByteArrayView(Bytes).sliced(registro.inicio, largo);
-        if (!registro.variasLineas) {
-            Pagina->appendDecoded(bytes, Descodificado);
-            return Descodificado;
-        }
-        PorLineas(bytes, [&](qsizetype inicio, qsizetype fin) {
-            Pagina->appendDecoded(bytes.sliced(inicio, fin - inicio), Descodificado);
-        });
-        return Descodificado;
-    }
-    const QStringView texto = QStringView(Texto).sliced(registro.inicio, largo);
-    if (!registro.variasLineas) {
-        return texto;
-    }
-    PorLineas(texto, [&](qsizetype inicio, qsizetype fin) {
-        Descodificado.append(texto.sliced(inicio, fin - inicio));
-    });
-    return Descodificado;
-}
-
-// The records left go, as they are, into a file of their own, which takes the place of the file.
-void TRegistrosPorTipoBC3::CopiaResto() {
-    QString texto;
-    QByteArray bytes;
-    for (std::vector<TRegistro>& registros : Tipos) {
-        for (TRegistro& registro : registros) {
-            const qsizetype inicio = Pagina ? bytes.size() : texto.size();
-            const qsizetype largo = registro.fin - registro.inicio;
-            if (Pagina) {
-                bytes.append(QByteArrayView(Bytes).sliced(registro.inicio, largo));
+// Each kind's records, as they are, into a text of its own; the kinds are copied at once, each on a
+// thread of its own, into room taken here.
+template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
+    std::vector<std::future<void>> copias;
+    for (TTipo& tipo : Tipos) {
+        auto& destino = [&tipo]() -> auto& {
+            if constexpr (std::is_same_v<Fichero, QStringView>) {
+                return tipo.texto;
             } else {
-                texto.append(QStringView(Texto).sliced(registro.inicio, largo));
+                return tipo.bytes;
             }
-            registro = {inicio, inicio + largo, registro.variasLineas};
         }
+        ();
+        tipo.registros.shrink_to_fit();
+        qsizetype largo = 0;
+        for (const TRegistro& registro : tipo.registros) {
+            largo += registro.fin - registro.inicio;
+        }
+        destino.reserve(largo);
+        copias.push_back(std::async(std::launch::async, [&tipo, &destino, fichero] {
+            for (TRegistro& registro : tipo.registros) {
+                const qsizetype inicio = destino.size();
+                destino.append(fichero.sliced(registro.inicio, registro.fin - registro.inicio));
+                registro = {inicio, destino.size(), registro.variasLineas};
+            }
+        }));
     }
-    bytes.squeeze();
-    texto.squeeze();
-    Bytes = std::move(bytes);
-    Texto = std::move(texto);
+    for (std::future<void>& copia : copias) {
+        copia.get();
+    }
+}
+
+QStringView TRegistrosPorTipoBC3::DaTexto(const TTipo& tipo, const TRegistro& registro,
+                                          QString& espacio) const {
+    return Pagina ? DaTexto(QByteArrayView(tipo.bytes), registro, espacio)
+                  : DaTexto(QStringView(tipo.texto), registro, espacio);
+}
+
+QStringView TRegistrosPorTipoBC3::DaTexto(QByteArrayView bytes, const TRegistro& registro,
+                                          QString& espacio) const {
+    espacio.truncate(0); // keeps its room
+    const QByteArrayView registroBytes = bytes.sliced(registro.inicio, registro.fin - registro.inicio);
+    if (!registro.variasLineas) {
+        Pagina->appendDecoded(registroBytes, espacio);
+        return espacio;
+    }
+    PorLineas(registroBytes, [&](qsizetype inicio, qsizetype fin) {
+        Pagina->appendDecoded(registroBytes.sliced(inicio, fin - inicio), espacio);
+    });
+    return espacio;
+}
+
+QStringView TRegistrosPorTipoBC3::DaTexto(QStringView texto, const TRegistro& registro,
+                                          QString& espacio) const {
+    const QStringView registroTexto = texto.sliced(registro.inicio, registro.fin - registro.inicio);
+    if (!registro.variasLineas) {
+        return registroTexto;
+    }
+    espacio.truncate(0); // keeps its room
+    PorLineas(registroTexto, [&](qsizetype inicio, qsizetype fin) {
+        espacio.append(registroTexto.sliced(inicio, fin - inicio));
+    });
+    return espacio;
 }

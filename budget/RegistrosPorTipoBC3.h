@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -12,11 +13,10 @@ class CodePage;
 }
 
 // The records of a BC3 file by kind ("~K", "~C", "~D", "~T" and "~M", the kinds that are read), each
-// kind's in file order, so that each record reader goes through its own records only. The records
-// are places in the file, which is kept until the records left of it take less than half of it:
-// they are copied out then, so that the file is not held whole while its budget grows most. Lines
-// are joined into records as Compacta joins them; a record of another kind is only looked at to
-// tell whether it begins with "~".
+// kind's in file order, so that each record reader goes through its own records only. Once cut, each
+// kind's records are copied into a text of their own and the file is let go: each kind is freed as
+// soon as it is read, whatever other kinds are being read meanwhile. Lines are joined into records as
+// Compacta joins them; a record of another kind is only looked at to tell whether it begins with "~".
 class TRegistrosPorTipoBC3 final {
 public:
     // From the decoded text of a file.
@@ -31,14 +31,22 @@ public:
     // Every record, trimmed, begins with "~".
     bool EmpiezanPorTilde() const { return TodosEmpiezanPorTilde; }
     // Calls haz(record) for every record of a kind read (u'K', u'C' ...), in file order. The text
-    // given lasts until the next record is given.
+    // given lasts until the next record is given. Different kinds may be gone through, and freed,
+    // on different threads at once.
     template <typename Accion> void Recorre(char16_t etiqueta, Accion&& haz) const {
-        for (const TRegistro& registro : Tipos[Indice(etiqueta)]) {
-            haz(DaTexto(registro));
+        Recorre(etiqueta, 0, DaTotal(etiqueta), haz);
+    }
+    // The same for the records of a kind from a position (from 0) to another, that one left out.
+    template <typename Accion>
+    void Recorre(char16_t etiqueta, qsizetype desde, qsizetype hasta, Accion&& haz) const {
+        const TTipo& tipo = Tipos[Indice(etiqueta)];
+        QString espacio; // the record's text when it is not a view of the kind's text; its room stays
+        for (qsizetype i = desde; i < hasta; ++i) {
+            haz(DaTexto(tipo, tipo.registros[static_cast<std::size_t>(i)], espacio));
         }
     }
     qsizetype DaTotal(char16_t etiqueta) const {
-        return static_cast<qsizetype>(Tipos[Indice(etiqueta)].size());
+        return static_cast<qsizetype>(Tipos[Indice(etiqueta)].registros.size());
     }
     // The record at a position (from 0) among those of its kind.
     QString DaRegistro(char16_t etiqueta, qsizetype posicion) const;
@@ -46,28 +54,35 @@ public:
     void Libera(char16_t etiqueta);
 
 private:
-    // Where a record lies in the file; the ends of its lines within are left out when it is read.
+    // Where a record lies in the text it is kept in; the ends of its lines within are left out when
+    // it is read.
     struct TRegistro {
         qsizetype inicio;
         qsizetype fin;
         bool variasLineas; // there are line ends within
     };
+    // The records of a kind and the text, or the single-byte bytes, that holds them.
+    struct TTipo {
+        std::vector<TRegistro> registros;
+        QString texto;
+        QByteArray bytes;
+    };
 
     // The place among Tipos of a kind that is read.
     static std::size_t Indice(char16_t etiqueta);
     // The records of a tag letter; null for a kind that is not read.
-    std::vector<TRegistro>* DaTipo(char16_t etiqueta);
+    TTipo* DaTipo(char16_t etiqueta);
     template <typename Fichero> void Corta(Fichero fichero);
     // The record before the first "~" line, whose kind is told once it is joined.
-    void ClasificaPrimero(const TRegistro& registro);
-    QStringView DaTexto(const TRegistro& registro) const;
-    qsizetype DaLargoFichero() const { return Pagina ? Bytes.size() : Texto.size(); }
-    void CopiaResto();
+    template <typename Fichero> void ClasificaPrimero(Fichero fichero, const TRegistro& registro);
+    // Copies each kind's records into its own text.
+    template <typename Fichero> void Separa(Fichero fichero);
+    // The record's text: a view of the text it is kept in, or decoded or joined into espacio.
+    QStringView DaTexto(QStringView texto, const TRegistro& registro, QString& espacio) const;
+    QStringView DaTexto(QByteArrayView bytes, const TRegistro& registro, QString& espacio) const;
+    QStringView DaTexto(const TTipo& tipo, const TRegistro& registro, QString& espacio) const;
 
-    QString Texto;                              // the file's text, or
-    QByteArray Bytes;                           // its bytes,
-    const platform::CodePage* Pagina = nullptr; // in this code page
-    std::array<std::vector<TRegistro>, 5> Tipos;
+    const platform::CodePage* Pagina = nullptr; // of the bytes, when the file is kept as bytes
+    std::array<TTipo, 5> Tipos;
     bool TodosEmpiezanPorTilde = true;
-    mutable QString Descodificado; // the record last read, when it is not a view of Texto
 };

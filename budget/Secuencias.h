@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -34,11 +35,18 @@ public:
         int& raiz = Raices[Indice(secuencia)];
         if (raiz == Ninguno) {
             raiz = NuevoNudo();
-        } else if (const auto [lleno, enLleno] = Localiza(raiz, posicion, true);
-                   Nudos[Indice(lleno)].cuenta == Capacidad) {
-            raiz = Divide(raiz, posicion - enLleno);
         }
-        const auto [nudo, enBloque] = AbreHueco(raiz, posicion);
+        Camino.clear();
+        auto [nudo, enBloque] = Localiza(raiz, posicion, true, &Camino);
+        if (Nudos[Indice(nudo)].cuenta == Capacidad) {
+            raiz = Divide(raiz, posicion - enBloque);
+            Camino.clear();
+            std::tie(nudo, enBloque) = Localiza(raiz, posicion, true, &Camino);
+        }
+        // The way down is read once: every block on it then counts the item.
+        for (const int paso : Camino) {
+            ++Nudos[Indice(paso)].total;
+        }
         TNudo& n = Nudos[Indice(nudo)];
         std::copy_backward(n.valores + enBloque, n.valores + n.cuenta, n.valores + n.cuenta + 1);
         n.valores[enBloque] = valor;
@@ -82,21 +90,16 @@ private:
 
     // The block that holds a position of a tree, and the position's offset in it. alFinal (for an
     // item about to go in): the first block, in order, that holds the position or ends just before
-    // it, so that the answer depends on the blocks and not on the tree's shape.
-    std::pair<int, int> Localiza(int nudo, int posicion, bool alFinal) const {
-        return Baja(Nudos, nudo, posicion, alFinal);
-    }
-    // Localiza for an item about to go in a block that has room: every block on the way counts it.
-    std::pair<int, int> AbreHueco(int nudo, int posicion) { return Baja(Nudos, nudo, posicion, true); }
-
-    template <typename Pool>
-    static std::pair<int, int> Baja(Pool& nudos, int nudo, int posicion, bool alFinal) {
+    // it, so that the answer depends on the blocks and not on the tree's shape. camino, when given,
+    // gets every block on the way, that one included.
+    std::pair<int, int> Localiza(int nudo, int posicion, bool alFinal,
+                                 std::vector<int>* camino = nullptr) const {
         for (;;) {
-            auto& n = nudos[Indice(nudo)];
-            if constexpr (!std::is_const_v<Pool>) {
-                ++n.total;
+            const TNudo& n = Nudos[Indice(nudo)];
+            if (camino) {
+                camino->push_back(nudo);
             }
-            const int izquierdos = n.izquierdo == Ninguno ? 0 : nudos[Indice(n.izquierdo)].total;
+            const int izquierdos = Total(n.izquierdo);
             if (posicion < izquierdos || (alFinal && posicion == izquierdos && izquierdos > 0)) {
                 nudo = n.izquierdo;
                 continue;
@@ -185,5 +188,6 @@ private:
 
     std::vector<TNudo> Nudos; // every block of every sequence
     std::vector<int> Raices;  // per sequence: its tree's root, or Ninguno
+    std::vector<int> Camino;  // Inserta's way down, kept for its room
     quint32 Semilla = 2463534242u;
 };

@@ -4,12 +4,12 @@ QString TTextosRepetidos::Da(QStringView texto) {
     if (texto.isEmpty()) {
         return texto.toString(); // as it is, null or not
     }
-    if (const auto hallado = Textos.constFind(texto); hallado != Textos.cend()) {
-        return hallado.value();
+    if (const QString* hallado = Textos.Busca(texto)) {
+        return *hallado;
     }
     QString nuevo = texto.toString();
-    if (Textos.size() < Maximo) {
-        Textos.insert(nuevo, nuevo);
+    if (Textos.DaTotal() < Maximo) {
+        Textos.Anade(nuevo, nuevo);
     }
     return nuevo;
 }

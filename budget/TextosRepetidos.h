@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "budget/TablaClaves.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -14,5 +15,5 @@ public:
 
 private:
     static constexpr qsizetype Maximo = 1024;
-    QHash<QStringView, QString> Textos; // each key a view of its own value
+    TTablaClaves<QString> Textos; // each key a view of its own value
 };

@@ -4,9 +4,13 @@
 #include <utility>
 
 TUnidadMedicion* TTodasLasUnidadesMedicion::Anade(const TUnidadMedicion& linea, TNodo* propietario) {
-    auto copia = std::make_unique<TUnidadMedicion>(linea);
-    copia->Nodo = propietario;
-    return Agrega(std::move(copia));
+    return Anade(std::make_unique<TUnidadMedicion>(linea), propietario);
+}
+
+TUnidadMedicion* TTodasLasUnidadesMedicion::Anade(std::unique_ptr<TUnidadMedicion> linea,
+                                                  TNodo* propietario) {
+    linea->Nodo = propietario;
+    return Agrega(std::move(linea));
 }
 
 bool TTodasLasUnidadesMedicion::Borra(const TUnidadMedicion* linea) {

@@ -8,6 +8,8 @@ class TTodasLasUnidadesMedicion final : public TListaPropia<TUnidadMedicion> {
 public:
     // Appends a copy of the line owned by the given node.
     TUnidadMedicion* Anade(const TUnidadMedicion& linea, TNodo* propietario);
+    // Appends the line itself, owned by the given node.
+    TUnidadMedicion* Anade(std::unique_ptr<TUnidadMedicion> linea, TNodo* propietario);
     // Frees a line of this list (found by identity); false when the list does not hold it.
     bool Borra(const TUnidadMedicion* linea);
     bool Borra(int indice);

@@ -30,6 +30,8 @@ double TUnidadMedicion::DaMedicionParcial() const {
 }
 
 double TUnidadMedicion::DaMedicionParcialCertificada() const {
-    return Convierte_a_dos_decimales(MultiplicaDimensiones(UnidadesCertificadas, LongitudCertificada,
-                                                           LatitudCertificada, AlturaCertificada));
+    const TCertificacion& certificada = Certificacion.Da();
+    return Convierte_a_dos_decimales(
+        MultiplicaDimensiones(certificada.UnidadesCertificadas, certificada.LongitudCertificada,
+                              certificada.LatitudCertificada, certificada.AlturaCertificada));
 }

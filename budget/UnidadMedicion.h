@@ -1,11 +1,23 @@
 #pragma once
 
+#include "budget/Apartado.h"
+#include "budget/TextoOpcional.h"
+
 #include <QString>
 
 class TNodo;
 
-// One measurement line of a node: a number of units and up to three dimensions, their certified
-// counterparts, and the texts that the budget files carry with it.
+// What was certified of a measurement line, and how often it was executed.
+struct TCertificacion {
+    double UnidadesCertificadas = 0;
+    double LongitudCertificada = 0;
+    double LatitudCertificada = 0;
+    double AlturaCertificada = 0;
+    int Realizadas = 0; // 0 leaves the line out of the executed quantity
+};
+
+// One measurement line of a node: a number of units and up to three dimensions, what was
+// certified of them, and the texts that the budget files carry with it.
 class TUnidadMedicion final {
 public:
     TUnidadMedicion() = default;
@@ -21,22 +33,20 @@ public:
     double DaMedicionParcialCertificada() const;
 
     TNodo* Nodo = nullptr; // the owner; null for a line in no node's list
+    // A budget file's lines carry a comment, and those made with the model the element's id; the
+    // other texts and the certification are rarely set, and take a pointer's room while empty.
     QString Comentario;
-    QString Texto;
-    int Tipo = 0;
+    QString IdBIM; // the model element id
+    TTextoOpcional Texto;
+    TTextoOpcional TextoAuxiliar;
+    TTextoOpcional Agrupacion1;
+    TTextoOpcional Agrupacion2;
+    TTextoOpcional Agrupacion3;
+    TTextoOpcional Etiqueta;
     double Unidades = 0;
     double Longitud = 0;
     double Latitud = 0;
     double Altura = 0;
-    double UnidadesCertificadas = 0;
-    double LongitudCertificada = 0;
-    double LatitudCertificada = 0;
-    double AlturaCertificada = 0;
-    QString TextoAuxiliar;
-    QString IdBIM; // the model element id
-    QString Agrupacion1;
-    QString Agrupacion2;
-    QString Agrupacion3;
-    QString Etiqueta;
-    int Realizadas = 0; // executed count; 0 leaves the line out of the executed quantity
+    TApartado<TCertificacion> Certificacion; // set apart only on the lines that certify
+    int Tipo = 0;
 };

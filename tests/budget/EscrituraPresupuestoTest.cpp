@@ -51,9 +51,10 @@ protected:
         planta.Agrupacion2 = QStringLiteral("a2");
         planta.Agrupacion3 = QStringLiteral("a3");
         planta.Etiqueta = QStringLiteral("et");
-        planta.Realizadas = 3;
-        planta.UnidadesCertificadas = 2;
-        planta.LongitudCertificada = 3.5;
+        TCertificacion& certificada = planta.Certificacion.Edita();
+        certificada.Realizadas = 3;
+        certificada.UnidadesCertificadas = 2;
+        certificada.LongitudCertificada = 3.5;
         partida->AnadeUnidadMedicion(planta);
         TUnidadMedicion sinId = Linea("Sin id", 0, 4);
         sinId.TextoAuxiliar = QStringLiteral("aux");

@@ -66,12 +66,15 @@ QStringList DaLineas(const TMedicion& medicion) {
         for (int j = 0; j < n->UnidadesMedicion.DaTotal(); ++j) {
             const TUnidadMedicion* l = n->UnidadesMedicion.DaPorPosicion(j);
             EXPECT_EQ(l->Nodo, n);
-            lineas.append(QStringList{
-                QString::number(n->Puntero), l->Comentario, l->Texto, QString::number(l->Tipo),
-                Numero(l->Unidades), Numero(l->Longitud), Numero(l->Latitud), Numero(l->Altura),
-                l->TextoAuxiliar, l->Agrupacion1, l->Agrupacion2, l->Agrupacion3, l->IdBIM, l->Etiqueta,
-                QString::number(l->Realizadas), Numero(l->UnidadesCertificadas),
-                Numero(l->LongitudCertificada), Numero(l->LatitudCertificada), Numero(l->AlturaCertificada)}
+            lineas.append(QStringList{QString::number(n->Puntero), l->Comentario, l->Texto,
+                                      QString::number(l->Tipo), Numero(l->Unidades), Numero(l->Longitud),
+                                      Numero(l->Latitud), Numero(l->Altura), l->TextoAuxiliar, l->Agrupacion1,
+                                      l->Agrupacion2, l->Agrupacion3, l->IdBIM, l->Etiqueta,
+                                      QString::number(l->Certificacion.Da().Realizadas),
+                                      Numero(l->Certificacion.Da().UnidadesCertificadas),
+                                      Numero(l->Certificacion.Da().LongitudCertificada),
+                                      Numero(l->Certificacion.Da().LatitudCertificada),
+                                      Numero(l->Certificacion.Da().AlturaCertificada)}
                               .join(QLatin1Char('|')));
         }
     }

@@ -127,11 +127,12 @@ TEST_F(Precios, CertifiedFormsUseTheCertifiedValuesOfTheLines) {
     p.Nodo(QStringLiteral("A"), 10, partida, 1);
     TUnidadMedicion linea;
     linea.Unidades = 4;
-    linea.UnidadesCertificadas = 2;
-    linea.LongitudCertificada = 1.5;
-    linea.Realizadas = 2;
+    TCertificacion& certificada = linea.Certificacion.Edita();
+    certificada.UnidadesCertificadas = 2;
+    certificada.LongitudCertificada = 1.5;
+    certificada.Realizadas = 2;
     partida->AnadeUnidadMedicion(linea);
-    linea.Realizadas = 0;
+    certificada.Realizadas = 0;
     partida->AnadeUnidadMedicion(linea);
     EXPECT_EQ(partida->DaMedicionBase(false), 8);
     EXPECT_EQ(partida->DaMedicionBase(true), 6);

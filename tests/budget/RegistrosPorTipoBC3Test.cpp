@@ -45,7 +45,7 @@ TPorTipo Esperado(const QString& texto, bool& empiezanPorTilde) {
 
 // The same records from a text, its lines and its bytes in a code page, whatever the line ends, blank
 // lines, continuations and text before the first record; and the records left after others are
-// freed, which copies them out of the file.
+// freed.
 TEST(RegistrosPorTipoBC3, CutsAsCompactaJoinsTheLinesWhateverTheSource) {
     const QString casos[] = {
         u""_s,

@@ -28,11 +28,12 @@ TEST(UnidadMedicion, PartialMultipliesTheValuesThatAreNotZero) {
 
 TEST(UnidadMedicion, CertifiedPartialIsZeroWithoutCertifiedUnits) {
     TUnidadMedicion linea;
-    linea.UnidadesCertificadas = 0;
-    linea.LongitudCertificada = 3;
-    linea.AlturaCertificada = 2;
+    TCertificacion& certificada = linea.Certificacion.Edita();
+    certificada.UnidadesCertificadas = 0;
+    certificada.LongitudCertificada = 3;
+    certificada.AlturaCertificada = 2;
     EXPECT_EQ(linea.DaMedicionParcialCertificada(), 0);
-    linea.UnidadesCertificadas = 2;
+    certificada.UnidadesCertificadas = 2;
     EXPECT_EQ(linea.DaMedicionParcialCertificada(), 12);
 }
 
@@ -47,6 +48,29 @@ TEST(UnidadMedicion, EqualityLooksAtCommentAndTheLastTwoGroupingKeys) {
     EXPECT_TRUE(a.Igual(b));
     b.Agrupacion3 = QStringLiteral("y");
     EXPECT_FALSE(a.Igual(b));
+}
+
+// The texts and the certification that a line keeps apart are its own: a copy, made or assigned,
+// does not change with the original.
+TEST(UnidadMedicion, CopiesKeepTheirOwnTextsAndCertification) {
+    TUnidadMedicion original = Linea(1);
+    original.Etiqueta = QStringLiteral("et");
+    original.Certificacion.Edita().UnidadesCertificadas = 2;
+    TUnidadMedicion construida(original);
+    TUnidadMedicion asignada = Linea(5);
+    asignada.Agrupacion1 = QStringLiteral("propia");
+    asignada = original;
+    const TUnidadMedicion& misma = asignada;
+    asignada = misma;
+    original.Etiqueta = QStringLiteral("otra");
+    original.Certificacion.Edita().UnidadesCertificadas = 7;
+    original.Agrupacion1 = QString();
+    for (const TUnidadMedicion* copia : {&construida, &asignada}) {
+        EXPECT_EQ(copia->Etiqueta.Da(), QStringLiteral("et"));
+        EXPECT_EQ(copia->Certificacion.Da().UnidadesCertificadas, 2);
+        EXPECT_TRUE(copia->Agrupacion1.isEmpty());
+    }
+    EXPECT_TRUE(original.Agrupacion1.isEmpty());
 }
 
 TEST(TodasLasUnidadesMedicion, TotalsRoundEachPartialBeforeAdding) {

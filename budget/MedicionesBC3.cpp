@@ -1,3 +1,5 @@
+#include "budget/MedicionesBC3.h"
+
 #include "budget/Campos.h"
 #include "budget/IndiceNodosBC3.h"
 #include "budget/Medicion.h"
@@ -13,7 +15,6 @@ namespace {
 // What the measurement records are read with, made once for them all.
 struct TLectura {
     TCampos campos;
-    TCampos codigos;
     TCampos lineas;
     const TLectorReales reales;
     TTextosRepetidos repetidos;
@@ -31,13 +32,15 @@ void AsignaComentario(TUnidadMedicion& linea, QStringView comentario, TTextosRep
 }
 
 // The lines of a measurement record, six sub-fields each: type, comment, units, length, width,
-// height.
-void AnadeLineas(TNodo& nodo, QStringView campoLineas, TLectura& lectura) {
+// height; appended to the lines read. Gives how many.
+qsizetype LeeLineas(QStringView campoLineas, TLectura& lectura,
+                    std::vector<std::unique_ptr<TUnidadMedicion>>& lineas) {
     TCampos& campos = lectura.lineas;
     const TLectorReales& reales = lectura.reales;
     campos.Asigna(campoLineas, u'\\');
+    const std::size_t antes = lineas.size();
     for (int k = 1; k < campos.GetTotal(); k += 6) {
-        TUnidadMedicion& linea = *nodo.AnadeUnidadMedicion(TUnidadMedicion());
+        TUnidadMedicion& linea = *lineas.emplace_back(std::make_unique<TUnidadMedicion>());
         linea.Tipo = TruncaAEntero(campos.Valor(k, reales));
         AsignaComentario(linea, campos.Cadena(k + 1), lectura.repetidos);
         linea.Unidades = campos.Valor(k + 2, reales);
@@ -45,18 +48,35 @@ void AnadeLineas(TNodo& nodo, QStringView campoLineas, TLectura& lectura) {
         linea.Latitud = campos.Valor(k + 4, reales);
         linea.Altura = campos.Valor(k + 5, reales);
     }
+    return static_cast<qsizetype>(lineas.size() - antes);
 }
 
 } // namespace
 
-void TMedicion::LeeUnidadesMedicion(const TRegistrosPorTipoBC3& registros, QStringList& errores) {
-    TIndiceNodosBC3 indice(Nodos);
+TMedicionesBC3::TMedicionesBC3(const TRegistrosPorTipoBC3& registros) {
+    Registros.reserve(static_cast<std::size_t>(registros.DaTotal(u'M')));
     TLectura lectura;
     TCampos& campos = lectura.campos;
-    TCampos& codigos = lectura.codigos;
     registros.Recorre(u'M', [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
-        codigos.Asigna(campos.Cadena(1), u'\\');
+        const QStringView codigos = campos.Cadena(1);
+        const QStringView total = campos.Cadena(3);
+        Registros.push_back({Textos.size(), codigos.size(), total.size(),
+                             lectura.repetidos.Da(campos.Cadena(2)),
+                             LeeLineas(campos.Cadena(4), lectura, Lineas)});
+        Textos.append(codigos);
+        Textos.append(total);
+    });
+}
+
+void TMedicionesBC3::Cuelga(TMedicion& medicion, QStringList& errores) {
+    TIndiceNodosBC3 indice(medicion.Nodos);
+    TCampos codigos;
+    auto linea = Lineas.begin();
+    for (TRegistro& registro : Registros) {
+        const auto lineas = linea;
+        linea += static_cast<std::ptrdiff_t>(registro.lineas);
+        codigos.Asigna(QStringView(Textos).sliced(registro.codigos, registro.largoCodigos), u'\\');
         const QStringView codigoPadre = codigos.Cadena(1);
         const QStringView codigoHijo = codigos.Cadena(2);
         bool ciclo = false;
@@ -70,10 +90,18 @@ void TMedicion::LeeUnidadesMedicion(const TRegistrosPorTipoBC3& registros, QStri
                 platform::messages().showMessage(QStringLiteral("Nodo p1 - p2 no existente"));
                 platform::messages().showMessage(QStringLiteral("Medición no existente"));
             }
-            return;
+            continue;
         }
-        nodo->Posicion = lectura.repetidos.Da(campos.Cadena(2));
-        nodo->Total = campos.Cadena(3).toString();
-        AnadeLineas(*nodo, campos.Cadena(4), lectura);
-    });
+        nodo->Posicion = registro.posicion;
+        nodo->Total = QStringView(Textos)
+                          .sliced(registro.codigos + registro.largoCodigos, registro.largoTotal)
+                          .toString();
+        for (auto movida = lineas; movida != linea; ++movida) {
+            nodo->UnidadesMedicion.Anade(std::move(*movida), nodo);
+        }
+    }
+    // The lines of records without a node go with the rest.
+    Registros.clear();
+    Textos.clear();
+    Lineas.clear();
 }

@@ -1,0 +1,44 @@
+#include "budget/DescomposicionesBC3.h"
+
+#include "budget/Campos.h"
+#include "budget/Numeros.h"
+#include "budget/RegistrosBC3.h"
+#include "budget/RegistrosPorTipoBC3.h"
+
+namespace {
+
+double DaUnoSiCero(double valor) {
+    return valor == 0 ? 1 : valor;
+}
+
+} // namespace
+
+TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros, char16_t etiqueta,
+                                           qsizetype desde, qsizetype hasta) {
+    Registros.reserve(static_cast<std::size_t>(hasta - desde));
+    TCampos campos;
+    TCampos hijos;
+    const TLectorReales reales;
+    // The codes go into Textos as places first: its room moves as it grows.
+    std::vector<std::pair<qsizetype, qsizetype>> lugares;
+    registros.Recorre(etiqueta, desde, hasta, [&](QStringView registro) {
+        campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
+        const QStringView padre = campos.Cadena(1);
+        TRegistro leido{Textos.size(), padre.size(), Hijos.size(), Hijos.size()};
+        Textos.append(padre);
+        // The children field, read in threes: code, factor, yield.
+        hijos.Asigna(campos.Cadena(2), u'\\');
+        for (int k = 1; k < hijos.GetTotal(); k += 3) {
+            const QStringView codigo = hijos.Cadena(k);
+            lugares.emplace_back(Textos.size(), codigo.size());
+            Textos.append(codigo);
+            Hijos.push_back(
+                {{}, DaUnoSiCero(hijos.Valor(k + 1, reales)), DaUnoSiCero(hijos.Valor(k + 2, reales))});
+        }
+        leido.finHijos = Hijos.size();
+        Registros.push_back(leido);
+    });
+    for (std::size_t i = 0; i < Hijos.size(); ++i) {
+        Hijos[i].codigo = QStringView(Textos).sliced(lugares[i].first, lugares[i].second);
+    }
+}

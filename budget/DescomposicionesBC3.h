@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+class TRegistrosPorTipoBC3;
+
+// Decomposition records of a BC3 file read ahead of the tree: each record's parent code and its
+// children's codes, factors and yields. They need no budget, and so may be read on another thread
+// while the tree is made (see TLecturaPorBloques).
+class TDescomposicionesBC3 final {
+public:
+    // A child as its record gives it: its code, and its factor and yield as numbers.
+    struct THijo {
+        QStringView codigo;
+        double factor;
+        double cantidad;
+    };
+
+    // Reads the records of a kind ("~D") from a position (from 0) to another, that one left out.
+    TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde,
+                         qsizetype hasta);
+
+    // Calls haz(parent's code, first child, end of the children) for every record, in file order.
+    template <typename Accion> void Recorre(Accion&& haz) const {
+        for (const TRegistro& registro : Registros) {
+            haz(QStringView(Textos).sliced(registro.padre, registro.largoPadre),
+                Hijos.data() + registro.primerHijo, Hijos.data() + registro.finHijos);
+        }
+    }
+
+private:
+    // A record's parent code is a place in Textos, and its children are Hijos from primerHijo on.
+    struct TRegistro {
+        qsizetype padre;
+        qsizetype largoPadre;
+        std::size_t primerHijo;
+        std::size_t finHijos;
+    };
+
+    std::vector<TRegistro> Registros;
+    std::vector<THijo> Hijos; // their codes are views of Textos
+    QString Textos;           // every code, one after another
+};

@@ -1,0 +1,65 @@
+#include "budget/LecturaPorBloques.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A block that keeps the texts of its records, and refuses the records of a "~X" kind.
+struct TBloqueTextos {
+    TBloqueTextos(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde,
+                  qsizetype hasta) {
+        registros.Recorre(etiqueta, desde, hasta, [this](QStringView registro) {
+            if (registro.startsWith(u"~D|X")) {
+                throw std::runtime_error("refused");
+            }
+            textos.append(registro.toString());
+        });
+    }
+    QStringList textos;
+};
+
+TRegistrosPorTipoBC3 Registros(int total, int refusado) {
+    QString texto;
+    for (int i = 0; i < total; ++i) {
+        texto += (i == refusado ? u"~D|X%1|\n"_s : u"~D|P%1|\n"_s).arg(i);
+    }
+    return TRegistrosPorTipoBC3(texto);
+}
+
+// The blocks come in order and whole, whatever the block's size against the records', and the last
+// is followed by none.
+TEST(LecturaPorBloques, GivesEveryRecordOnceInOrder) {
+    for (const auto& [total, porBloque] : {std::pair{0, 3}, {1, 3}, {9, 3}, {10, 3}, {10, 100}}) {
+        SCOPED_TRACE(testing::Message() << total << " records, " << porBloque << " a block");
+        const TRegistrosPorTipoBC3 registros = Registros(total, -1);
+        TLecturaPorBloques<TBloqueTextos> bloques(registros, u'D', porBloque);
+        QStringList leidos;
+        int vistos = 0;
+        while (const std::optional<TBloqueTextos> bloque = bloques.Siguiente()) {
+            EXPECT_LE(bloque->textos.size(), porBloque);
+            leidos += bloque->textos;
+            ++vistos;
+        }
+        EXPECT_EQ(vistos, (total + porBloque - 1) / porBloque);
+        EXPECT_FALSE(bloques.Siguiente());
+        QStringList esperados;
+        registros.Recorre(u'D',
+                          [&esperados](QStringView registro) { esperados.append(registro.toString()); });
+        EXPECT_EQ(leidos, esperados);
+    }
+}
+
+// What reading a block throws reaches the caller that asks for that block, after the blocks before it.
+TEST(LecturaPorBloques, ThrowsWhereTheBlockThatFailedIsAskedFor) {
+    const TRegistrosPorTipoBC3 registros = Registros(10, 4);
+    TLecturaPorBloques<TBloqueTextos> bloques(registros, u'D', 3);
+    EXPECT_TRUE(bloques.Siguiente());
+    EXPECT_THROW(bloques.Siguiente(), std::runtime_error);
+}
+
+} // namespace
