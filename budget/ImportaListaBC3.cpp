@@ -60,7 +60,6 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
         registros.Libera(u'T');
     });
     LeeNodos(descomposiciones, errores, progreso);
-    registros.Libera(u'D');
     textos.get();
     Informa(progreso, 50);
     mediciones.get().Cuelga(*this, errores);

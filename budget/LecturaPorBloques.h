@@ -8,11 +8,11 @@
 
 // The records of one kind read ahead a block at a time: T(records, kind, from, to) reads a block on a
 // thread of its own while the block before is used, so that reading and using overlap and no more
-// than two blocks are held at once. The records must stay until the last block is given.
+// than two blocks are held at once. Once the last block is read, the kind's records are freed.
 template <typename T> class TLecturaPorBloques final {
 public:
     // Starts reading the first block.
-    TLecturaPorBloques(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype porBloque)
+    TLecturaPorBloques(TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype porBloque)
         : Registros(registros), Etiqueta(etiqueta), PorBloque(porBloque), Total(registros.DaTotal(etiqueta)) {
         Lanza();
     }
@@ -38,12 +38,17 @@ private:
             return;
         }
         const qsizetype hasta = std::min(Total, Desde + PorBloque);
-        Proximo = std::async(std::launch::async,
-                             [this, desde = Desde, hasta] { return T(Registros, Etiqueta, desde, hasta); });
+        Proximo = std::async(std::launch::async, [this, desde = Desde, hasta] {
+            T bloque(Registros, Etiqueta, desde, hasta);
+            if (hasta == Total) {
+                Registros.Libera(Etiqueta);
+            }
+            return bloque;
+        });
         Desde = hasta;
     }
 
-    const TRegistrosPorTipoBC3& Registros;
+    TRegistrosPorTipoBC3& Registros;
     const char16_t Etiqueta;
     const qsizetype PorBloque;
     const qsizetype Total;

@@ -31,12 +31,15 @@ TRegistrosPorTipoBC3 Registros(int total, int refusado) {
     return TRegistrosPorTipoBC3(texto);
 }
 
-// The blocks come in order and whole, whatever the block's size against the records', and the last
-// is followed by none.
+// The blocks come in order and whole, whatever the block's size against the records', the last is
+// followed by none, and the records are freed once read.
 TEST(LecturaPorBloques, GivesEveryRecordOnceInOrder) {
     for (const auto& [total, porBloque] : {std::pair{0, 3}, {1, 3}, {9, 3}, {10, 3}, {10, 100}}) {
         SCOPED_TRACE(testing::Message() << total << " records, " << porBloque << " a block");
-        const TRegistrosPorTipoBC3 registros = Registros(total, -1);
+        TRegistrosPorTipoBC3 registros = Registros(total, -1);
+        QStringList esperados;
+        registros.Recorre(u'D',
+                          [&esperados](QStringView registro) { esperados.append(registro.toString()); });
         TLecturaPorBloques<TBloqueTextos> bloques(registros, u'D', porBloque);
         QStringList leidos;
         int vistos = 0;
@@ -47,16 +50,14 @@ TEST(LecturaPorBloques, GivesEveryRecordOnceInOrder) {
         }
         EXPECT_EQ(vistos, (total + porBloque - 1) / porBloque);
         EXPECT_FALSE(bloques.Siguiente());
-        QStringList esperados;
-        registros.Recorre(u'D',
-                          [&esperados](QStringView registro) { esperados.append(registro.toString()); });
         EXPECT_EQ(leidos, esperados);
+        EXPECT_EQ(registros.DaTotal(u'D'), 0);
     }
 }
 
 // What reading a block throws reaches the caller that asks for that block, after the blocks before it.
 TEST(LecturaPorBloques, ThrowsWhereTheBlockThatFailedIsAskedFor) {
-    const TRegistrosPorTipoBC3 registros = Registros(10, 4);
+    TRegistrosPorTipoBC3 registros = Registros(10, 4);
     TLecturaPorBloques<TBloqueTextos> bloques(registros, u'D', 3);
     EXPECT_TRUE(bloques.Siguiente());
     EXPECT_THROW(bloques.Siguiente(), std::runtime_error);
