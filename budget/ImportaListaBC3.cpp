@@ -40,11 +40,12 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
     const bool resultado = registros.EmpiezanPorTilde();
     Informa(progreso, 20);
     Nulo();
-    // Reading what needs no budget starts at once on other threads: the decompositions, a block at a
-    // time, and the measurements, while the concepts are read on this thread; then the long texts,
-    // which touch nothing but the concepts' own, while the tree is made here.
+    // In a large file, reading what needs no budget starts at once on other threads: the
+    // decompositions, a block at a time, and the measurements, while the concepts are read on this
+    // thread; then the long texts, which touch nothing but the concepts' own, while the tree is made
+    // here.
     TLecturaPorBloques<TDescomposicionesBC3> descomposiciones(registros, u'D', RegistrosPorBloque);
-    auto mediciones = std::async(std::launch::async, [&registros] {
+    auto mediciones = std::async(registros.DaLanzamiento(), [&registros] {
         TMedicionesBC3 leidas(registros);
         registros.Libera(u'M');
         return leidas;
@@ -55,7 +56,7 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
     registros.Libera(u'C');
     Informa(progreso, 30);
     Conceptos.Ordena();
-    auto textos = std::async(std::launch::async, [this, &registros] {
+    auto textos = std::async(registros.DaLanzamiento(), [this, &registros] {
         LeeTextos(registros);
         registros.Libera(u'T');
     });

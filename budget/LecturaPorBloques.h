@@ -7,8 +7,9 @@
 #include <optional>
 
 // The records of one kind read ahead a block at a time: T(records, kind, from, to) reads a block on a
-// thread of its own while the block before is used, so that reading and using overlap and no more
-// than two blocks are held at once. Once the last block is read, the kind's records are freed.
+// thread of its own while the block before is used (see TRegistrosPorTipoBC3::DaLanzamiento), so
+// that reading and using overlap and no more than two blocks are held at once. Once the last block is read,
+// the kind's records are freed.
 template <typename T> class TLecturaPorBloques final {
 public:
     // Starts reading the first block.
@@ -38,7 +39,7 @@ private:
             return;
         }
         const qsizetype hasta = std::min(Total, Desde + PorBloque);
-        Proximo = std::async(std::launch::async, [this, desde = Desde, hasta] {
+        Proximo = std::async(Registros.DaLanzamiento(), [this, desde = Desde, hasta] {
             T bloque(Registros, Etiqueta, desde, hasta);
             if (hasta == Total) {
                 Registros.Libera(Etiqueta);

@@ -104,6 +104,7 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Corta(Fichero fichero) {
         }
     });
     termina();
+    Lanzamiento = fichero.size() >= LargoEnHilos ? std::launch::async : std::launch::deferred;
     Separa(fichero);
 }
 
@@ -117,8 +118,8 @@ void TRegistrosPorTipoBC3::ClasificaPrimero(Fichero fichero, const TRegistro& re
     }
 }
 
-// Each kind's records, as they are, into a text of its own; the kinds are copied at once, each on a
-// thread of its own, into room taken here.
+// Each kind's records, as they are, into a text of its own; the kinds of a large file are copied at
+// once, each on a thread of its own, into room taken here.
 template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
     std::vector<std::future<void>> copias;
     for (TTipo& tipo : Tipos) {
@@ -136,7 +137,7 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
             largo += registro.fin - registro.inicio;
         }
         destino.reserve(largo);
-        copias.push_back(std::async(std::launch::async, [&tipo, &destino, fichero] {
+        copias.push_back(std::async(Lanzamiento, [&tipo, &destino, fichero] {
             for (TRegistro& registro : tipo.registros) {
                 const qsizetype inicio = destino.size();
                 destino.append(fichero.sliced(registro.inicio, registro.fin - registro.inicio));

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <future>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,10 @@ public:
 
     // Every record, trimmed, begins with "~".
     bool EmpiezanPorTilde() const { return TodosEmpiezanPorTilde; }
+    // How the file's readings apart from this thread are run: each on a thread of its own for a
+    // large file; for a small one, which reads in less time than threads take to start, here, when
+    // their result is asked for.
+    std::launch DaLanzamiento() const { return Lanzamiento; }
     // Calls haz(record) for every record of a kind read (u'K', u'C' ...), in file order. The text
     // given lasts until the next record is given. Different kinds may be gone through, and freed,
     // on different threads at once.
@@ -82,7 +87,11 @@ private:
     QStringView DaTexto(QByteArrayView bytes, const TRegistro& registro, QString& espacio) const;
     QStringView DaTexto(const TTipo& tipo, const TRegistro& registro, QString& espacio) const;
 
+    // From this many characters or bytes on, a file is read on several threads.
+    static constexpr qsizetype LargoEnHilos = 256 * 1024;
+
     const platform::CodePage* Pagina = nullptr; // of the bytes, when the file is kept as bytes
+    std::launch Lanzamiento = std::launch::deferred;
     std::array<TTipo, 5> Tipos;
     bool TodosEmpiezanPorTilde = true;
 };

@@ -23,10 +23,13 @@ struct TBloqueTextos {
     QStringList textos;
 };
 
-TRegistrosPorTipoBC3 Registros(int total, int refusado) {
+// Records of a small file, read on the thread that asks for them, or of a large one, whose blocks
+// are read on threads of their own: each record then carries a long field.
+TRegistrosPorTipoBC3 Registros(int total, int refusado, bool grande) {
+    const QString relleno(grande ? 64 * 1024 : 0, u'x');
     QString texto;
     for (int i = 0; i < total; ++i) {
-        texto += (i == refusado ? u"~D|X%1|\n"_s : u"~D|P%1|\n"_s).arg(i);
+        texto += (i == refusado ? u"~D|X%1|%2|\n"_s : u"~D|P%1|%2|\n"_s).arg(i).arg(relleno);
     }
     return TRegistrosPorTipoBC3(texto);
 }
@@ -34,9 +37,23 @@ TRegistrosPorTipoBC3 Registros(int total, int refusado) {
 // The blocks come in order and whole, whatever the block's size against the records', the last is
 // followed by none, and the records are freed once read.
 TEST(LecturaPorBloques, GivesEveryRecordOnceInOrder) {
-    for (const auto& [total, porBloque] : {std::pair{0, 3}, {1, 3}, {9, 3}, {10, 3}, {10, 100}}) {
-        SCOPED_TRACE(testing::Message() << total << " records, " << porBloque << " a block");
-        TRegistrosPorTipoBC3 registros = Registros(total, -1);
+    struct TCaso {
+        int total;
+        int porBloque;
+        bool grande;
+    };
+    for (const TCaso& caso : {TCaso{0, 3, false},
+                              {1, 3, false},
+                              {9, 3, false},
+                              {10, 3, false},
+                              {10, 100, false},
+                              {9, 3, true},
+                              {10, 3, true}}) {
+        const auto [total, porBloque, grande] = caso;
+        SCOPED_TRACE(testing::Message()
+                     << total << " records, " << porBloque << " a block, large " << grande);
+        TRegistrosPorTipoBC3 registros = Registros(total, -1, grande);
+        EXPECT_EQ(registros.DaLanzamiento(), grande ? std::launch::async : std::launch::deferred);
         QStringList esperados;
         registros.Recorre(u'D',
                           [&esperados](QStringView registro) { esperados.append(registro.toString()); });
@@ -57,10 +74,13 @@ TEST(LecturaPorBloques, GivesEveryRecordOnceInOrder) {
 
 // What reading a block throws reaches the caller that asks for that block, after the blocks before it.
 TEST(LecturaPorBloques, ThrowsWhereTheBlockThatFailedIsAskedFor) {
-    TRegistrosPorTipoBC3 registros = Registros(10, 4);
-    TLecturaPorBloques<TBloqueTextos> bloques(registros, u'D', 3);
-    EXPECT_TRUE(bloques.Siguiente());
-    EXPECT_THROW(bloques.Siguiente(), std::runtime_error);
+    for (const bool grande : {false, true}) {
+        SCOPED_TRACE(grande);
+        TRegistrosPorTipoBC3 registros = Registros(10, 4, grande);
+        TLecturaPorBloques<TBloqueTextos> bloques(registros, u'D', 3);
+        EXPECT_TRUE(bloques.Siguiente());
+        EXPECT_THROW(bloques.Siguiente(), std::runtime_error);
+    }
 }
 
 } // namespace
