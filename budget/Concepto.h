@@ -1,5 +1,7 @@
 #pragma once
 
+#include "budget/TextoLargo.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -38,7 +40,7 @@ public:
     qint64 Puntero = 0;
     QString Unidad;
     QString Resumen;
-    QString Texto;
+    TTextoLargo Texto;
     QString Fecha;
     QString Tipo;
     // Kind by the tree position of a node that uses it: 0 not set, 1 no parent, 2 chapter,

@@ -25,12 +25,12 @@ QString TConcepto::ExportaTextoBC3() const {
     if (Texto.isEmpty()) {
         return {};
     }
-    return QStringList{QStringLiteral("~T"), Codigo, Texto, QString()}.join(QLatin1Char('|'));
+    return QStringList{QStringLiteral("~T"), Codigo, Texto.Da(), QString()}.join(QLatin1Char('|'));
 }
 
 QString TConcepto::ExportaConceptoB5() {
     return (QStringList{QStringLiteral("C"), QString::number(GetPuntero())} + DaCamposComunes(*this) +
-            QStringList{Texto})
+            QStringList{Texto.Da()})
         .join(QLatin1Char('|'));
 }
 

@@ -121,7 +121,7 @@ void TMedicion::LeeTextos(const TRegistrosPorTipoBC3& registros) {
     registros.Recorre(u'T', [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         if (TConcepto* concepto = porClave.DaValor(DaClaveVista(campos.Cadena(1), espacio))) {
-            concepto->Texto = campos.Cadena(2).toString();
+            concepto->Texto = campos.Cadena(2);
         }
     });
 }

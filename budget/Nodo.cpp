@@ -86,8 +86,8 @@ const QString& TNodo::DaResumen() const {
     return Concepto ? Concepto->Resumen : TextoVacio();
 }
 
-const QString& TNodo::DaTexto() const {
-    return Concepto ? Concepto->Texto : TextoVacio();
+QString TNodo::DaTexto() const {
+    return Concepto ? Concepto->Texto.Da() : QString();
 }
 
 qint64 TNodo::DaPunteroConcepto() const {

@@ -40,7 +40,7 @@ public:
     const QString& DaClave() const;
     const QString& DaUnidad() const;
     const QString& DaResumen() const;
-    const QString& DaTexto() const;
+    QString DaTexto() const;
     qint64 DaPunteroConcepto() const;
     double DaPrecioConcepto() const;
 

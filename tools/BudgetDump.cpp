@@ -100,9 +100,9 @@ void PrintNodes(const TMedicion& budget, QTextStream& out) {
 void PrintConcepts(const TMedicion& budget, QTextStream& out) {
     for (int i = 0; i < budget.Conceptos.DaTotal(); ++i) {
         const TConcepto* concepto = budget.Conceptos.DaPorPosicion(i);
-        const QJsonArray line{concepto->Codigo, concepto->Unidad,       concepto->Resumen,
-                              concepto->Precio, concepto->Fecha,        concepto->Tipo,
-                              concepto->Texto,  concepto->TipoConcepto, concepto->Usos};
+        const QJsonArray line{concepto->Codigo,     concepto->Unidad,       concepto->Resumen,
+                              concepto->Precio,     concepto->Fecha,        concepto->Tipo,
+                              concepto->Texto.Da(), concepto->TipoConcepto, concepto->Usos};
         out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
     }
 }

@@ -2,6 +2,7 @@
 #include "budget/TodosLosConceptos.h"
 #include "platform/TextCompare.h"
 #include "tests/budget/PresupuestoDePrueba.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QStringList>
 
@@ -48,6 +49,28 @@ TEST_F(Conceptos, AssignmentCopiesEveryFieldAndRecomputesTheKey) {
     EXPECT_EQ(copia.Unidad, QStringLiteral("m2"));
     EXPECT_EQ(copia.Tipo, QStringLiteral("%"));
     EXPECT_EQ(copia.Usos, 3);
+}
+
+TEST_F(Conceptos, TheLongTextReadsBackAsItWasSetWhateverItsCharacters) {
+    // Beyond Latin-1 (the euro sign, typographic quotes a word processor leaves) and beyond the
+    // basic plane (a pair of surrogates), and a text longer than any room kept for encoding before.
+    const QString casos[] = {QString(), QStringLiteral("Hormigón HA-25/B/20/IIa, año 2024"),
+                             QStringLiteral("Precio en € según “la dirección facultativa”"),
+                             QStringLiteral("Clave 𝄞 ñ"), QString(5000, QChar(u'é'))};
+    for (const QString& caso : casos) {
+        TConcepto concepto;
+        concepto.Texto = caso;
+        EXPECT_EQ(concepto.Texto.Da(), caso);
+        EXPECT_EQ(concepto.Texto.isEmpty(), caso.isEmpty());
+        TConcepto copia;
+        copia = concepto;
+        EXPECT_TRUE(copia.Texto == concepto.Texto) << caso.left(40).toStdString();
+    }
+    TConcepto uno;
+    TConcepto otro;
+    uno.Texto = QStringLiteral("Muro");
+    otro.Texto = QStringLiteral("Muros");
+    EXPECT_FALSE(uno.Texto == otro.Texto);
 }
 
 TEST_F(Conceptos, GetPunteroAssignsAnIdOnceOnFirstReading) {

@@ -17,7 +17,7 @@ inline QString Numero(double valor) {
 }
 
 inline QString Concepto(const TConcepto& c) {
-    return QStringList{c.Codigo, c.Unidad, c.Resumen, Numero(c.Precio), c.Fecha, c.Tipo, c.Texto}.join(
+    return QStringList{c.Codigo, c.Unidad, c.Resumen, Numero(c.Precio), c.Fecha, c.Tipo, c.Texto.Da()}.join(
         QLatin1Char('|'));
 }
 

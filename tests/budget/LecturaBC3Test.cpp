@@ -42,7 +42,7 @@ QStringList DaConceptos(const TMedicion& medicion) {
     for (int i = 0; i < medicion.Conceptos.DaTotal(); ++i) {
         const TConcepto* c = medicion.Conceptos.DaPorPosicion(i);
         conceptos.append(
-            QStringList{c->Codigo, c->Unidad, c->Resumen, Numero(c->Precio), c->Fecha, c->Tipo, c->Texto}
+            QStringList{c->Codigo, c->Unidad, c->Resumen, Numero(c->Precio), c->Fecha, c->Tipo, c->Texto.Da()}
                 .join(QLatin1Char('|')));
     }
     return conceptos;

@@ -27,7 +27,7 @@ QStringList Describe(TMedicion& medicion) {
     for (int i = 0; i < medicion.Conceptos.DaTotal(); ++i) {
         const TConcepto* c = medicion.Conceptos.DaPorPosicion(i);
         lineas.append(QStringList{c->Codigo, c->CodigoSin, c->Unidad, c->Resumen, Numero(c->Precio), c->Fecha,
-                                  c->Tipo, c->Texto, QString::number(c->TipoConcepto),
+                                  c->Tipo, c->Texto.Da(), QString::number(c->TipoConcepto),
                                   QString::number(c->Usos)}
                           .join(QLatin1Char('|')));
     }
