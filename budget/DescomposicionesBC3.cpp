@@ -7,6 +7,10 @@
 
 namespace {
 
+template <typename Tabla> void Anade(Tabla& textos, QStringView texto) {
+    textos.insert(textos.end(), texto.begin(), texto.end());
+}
+
 double DaUnoSiCero(double valor) {
     return valor == 0 ? 1 : valor;
 }
@@ -20,18 +24,18 @@ TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros
     TCampos hijos;
     const TLectorReales reales;
     // The codes go into Textos as places first: its room moves as it grows.
-    std::vector<std::pair<qsizetype, qsizetype>> lugares;
+    platform::PageVector<std::pair<std::size_t, qsizetype>> lugares;
     registros.Recorre(etiqueta, desde, hasta, [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         const QStringView padre = campos.Cadena(1);
-        TRegistro leido{Textos.size(), padre.size(), Hijos.size(), Hijos.size()};
-        Textos.append(padre);
+        TRegistro leido{static_cast<qsizetype>(Textos.size()), padre.size(), Hijos.size(), Hijos.size()};
+        Anade(Textos, padre);
         // The children field, read in threes: code, factor, yield.
         hijos.Asigna(campos.Cadena(2), u'\\');
         for (int k = 1; k < hijos.GetTotal(); k += 3) {
             const QStringView codigo = hijos.Cadena(k);
             lugares.emplace_back(Textos.size(), codigo.size());
-            Textos.append(codigo);
+            Anade(Textos, codigo);
             Hijos.push_back(
                 {{}, DaUnoSiCero(hijos.Valor(k + 1, reales)), DaUnoSiCero(hijos.Valor(k + 2, reales))});
         }
@@ -39,6 +43,6 @@ TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros
         Registros.push_back(leido);
     });
     for (std::size_t i = 0; i < Hijos.size(); ++i) {
-        Hijos[i].codigo = QStringView(Textos).sliced(lugares[i].first, lugares[i].second);
+        Hijos[i].codigo = QStringView(Textos.data() + lugares[i].first, lugares[i].second);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PageAllocator.h"
+
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -25,7 +27,7 @@ public:
     // Calls haz(parent's code, first child, end of the children) for every record, in file order.
     template <typename Accion> void Recorre(Accion&& haz) const {
         for (const TRegistro& registro : Registros) {
-            haz(QStringView(Textos).sliced(registro.padre, registro.largoPadre),
+            haz(QStringView(Textos.data(), registro.padre + registro.largoPadre).sliced(registro.padre),
                 Hijos.data() + registro.primerHijo, Hijos.data() + registro.finHijos);
         }
     }
@@ -39,7 +41,9 @@ private:
         std::size_t finHijos;
     };
 
-    std::vector<TRegistro> Registros;
-    std::vector<THijo> Hijos; // their codes are views of Textos
-    QString Textos;           // every code, one after another
+    // A block is read on another thread and dropped on this one: its room, taken from the system,
+    // goes back there, where it would stay in the heap of the thread that read it.
+    platform::PageVector<TRegistro> Registros;
+    platform::PageVector<THijo> Hijos;  // their codes are views of Textos
+    platform::PageVector<QChar> Textos; // every code, one after another
 };

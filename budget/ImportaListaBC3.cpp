@@ -15,8 +15,8 @@
 
 namespace {
 
-// Decomposition records read ahead at a time: a few hundred kilobytes.
-constexpr qsizetype RegistrosPorBloque = 4096;
+// Decomposition records read ahead at a time: a hundred kilobytes or two.
+constexpr qsizetype RegistrosPorBloque = 1024;
 
 void Informa(TProgreso* progreso, int porcentaje) {
     if (progreso) {

@@ -136,12 +136,13 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
         for (const TRegistro& registro : tipo.registros) {
             largo += registro.fin - registro.inicio;
         }
-        destino.reserve(largo);
+        destino.reserve(static_cast<std::size_t>(largo));
         copias.push_back(std::async(Lanzamiento, [&tipo, &destino, fichero] {
             for (TRegistro& registro : tipo.registros) {
-                const qsizetype inicio = destino.size();
-                destino.append(fichero.sliced(registro.inicio, registro.fin - registro.inicio));
-                registro = {inicio, destino.size(), registro.variasLineas};
+                const auto inicio = static_cast<qsizetype>(destino.size());
+                const auto copiado = fichero.sliced(registro.inicio, registro.fin - registro.inicio);
+                destino.insert(destino.end(), copiado.begin(), copiado.end());
+                registro = {inicio, static_cast<qsizetype>(destino.size()), registro.variasLineas};
             }
         }));
     }
@@ -152,8 +153,10 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
 
 QStringView TRegistrosPorTipoBC3::DaTexto(const TTipo& tipo, const TRegistro& registro,
                                           QString& espacio) const {
-    return Pagina ? DaTexto(QByteArrayView(tipo.bytes), registro, espacio)
-                  : DaTexto(QStringView(tipo.texto), registro, espacio);
+    return Pagina ? DaTexto(QByteArrayView(tipo.bytes.data(), static_cast<qsizetype>(tipo.bytes.size())),
+                            registro, espacio)
+                  : DaTexto(QStringView(tipo.texto.data(), static_cast<qsizetype>(tipo.texto.size())),
+                            registro, espacio);
 }
 
 QStringView TRegistrosPorTipoBC3::DaTexto(QByteArrayView bytes, const TRegistro& registro,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PageAllocator.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -66,11 +68,12 @@ private:
         qsizetype fin;
         bool variasLineas; // there are line ends within
     };
-    // The records of a kind and the text, or the single-byte bytes, that holds them.
+    // The records of a kind and the text, or the single-byte bytes, that holds them: in pages of its
+    // own, which go back to the system when the kind is freed, by whichever thread read it.
     struct TTipo {
         std::vector<TRegistro> registros;
-        QString texto;
-        QByteArray bytes;
+        platform::PageVector<QChar> texto;
+        platform::PageVector<char> bytes;
     };
 
     // The place among Tipos of a kind that is read.

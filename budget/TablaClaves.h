@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PageAllocator.h"
+
 #include <QHashFunctions>
 #include <QStringView>
 #include <cstddef>
@@ -80,7 +82,7 @@ private:
     }
 
     void Crece() {
-        std::vector<TCasilla> anteriores(2 * Casillas.size());
+        platform::PageVector<TCasilla> anteriores(2 * Casillas.size());
         Casillas.swap(anteriores);
         for (TCasilla& casilla : anteriores) {
             if (casilla.codigo) {
@@ -89,6 +91,8 @@ private:
         }
     }
 
-    std::vector<TCasilla> Casillas; // a power of two of them
+    // A power of two of them. A large table lives as long as a reading, and its room goes back to the
+    // system with it rather than to the heap of the thread that made it.
+    platform::PageVector<TCasilla> Casillas;
     qsizetype Total = 0;
 };
