@@ -19,12 +19,19 @@ double DaUnoSiCero(double valor) {
 
 TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros, char16_t etiqueta,
                                            qsizetype desde, qsizetype hasta) {
-    Registros.reserve(static_cast<std::size_t>(hasta - desde));
+    // Room for all that the records could hold, a child taking three characters at least: the tables
+    // need not move as they fill, and their pages are only taken as they are written.
+    const auto largo = static_cast<std::size_t>(registros.DaLargo(etiqueta, desde, hasta));
+    const auto registrosBloque = static_cast<std::size_t>(hasta - desde);
+    Registros.reserve(registrosBloque);
+    Textos.reserve(largo);
+    Hijos.reserve(largo / 3 + registrosBloque);
     TCampos campos;
     TCampos hijos;
     const TLectorReales reales;
-    // The codes go into Textos as places first: its room moves as it grows.
+    // The codes go into Textos as places first, and become views of it once it is whole.
     platform::PageVector<std::pair<std::size_t, qsizetype>> lugares;
+    lugares.reserve(Hijos.capacity());
     registros.Recorre(etiqueta, desde, hasta, [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         const QStringView padre = campos.Cadena(1);

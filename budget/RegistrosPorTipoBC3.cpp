@@ -64,6 +64,16 @@ QString TRegistrosPorTipoBC3::DaRegistro(char16_t etiqueta, qsizetype posicion) 
     return DaTexto(tipo, tipo.registros[static_cast<std::size_t>(posicion)], espacio).toString();
 }
 
+qsizetype TRegistrosPorTipoBC3::DaLargo(char16_t etiqueta, qsizetype desde, qsizetype hasta) const {
+    if (desde >= hasta) {
+        return 0;
+    }
+    // A kind's records lie one after another in its text.
+    const std::vector<TRegistro>& registros = Tipos[Indice(etiqueta)].registros;
+    return registros[static_cast<std::size_t>(hasta - 1)].fin -
+           registros[static_cast<std::size_t>(desde)].inicio;
+}
+
 void TRegistrosPorTipoBC3::Libera(char16_t etiqueta) {
     Tipos[Indice(etiqueta)] = TTipo();
 }

@@ -55,6 +55,9 @@ public:
     qsizetype DaTotal(char16_t etiqueta) const {
         return static_cast<qsizetype>(Tipos[Indice(etiqueta)].registros.size());
     }
+    // The characters, or bytes, that the records of a kind from a position (from 0) to another, that
+    // one left out, take in the file: none reads longer.
+    qsizetype DaLargo(char16_t etiqueta, qsizetype desde, qsizetype hasta) const;
     // The record at a position (from 0) among those of its kind.
     QString DaRegistro(char16_t etiqueta, qsizetype posicion) const;
     // Frees the records of a kind: their reader is done with them.
