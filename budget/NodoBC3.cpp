@@ -35,14 +35,15 @@ QString DaRegistroMediciones(const TNodo& nodo, const QString& partes) {
 // The caption of a grouped line: the comment and the label only when it stands for every line.
 QString DaComentarioAgrupado(const TUnidadMedicion& grupo, bool unico, const bool (&conserva)[3]) {
     QString comentario = unico ? grupo.Comentario : QString();
-    const QString* claves[3] = {&grupo.Agrupacion1.Da(), &grupo.Agrupacion2.Da(), &grupo.Agrupacion3.Da()};
+    const TOcasionalesMedicion& ocasionales = grupo.Ocasionales.Da();
+    const QString* claves[3] = {&ocasionales.Agrupacion1, &ocasionales.Agrupacion2, &ocasionales.Agrupacion3};
     for (int i = 0; i < 3; ++i) {
         if (conserva[i] && !claves[i]->isEmpty()) {
             comentario += QLatin1Char(' ') + *claves[i];
         }
     }
-    if (unico && !grupo.Etiqueta.isEmpty()) {
-        comentario += QStringLiteral(" - ") + grupo.Etiqueta;
+    if (unico && !ocasionales.Etiqueta.isEmpty()) {
+        comentario += QStringLiteral(" - ") + ocasionales.Etiqueta;
     }
     return comentario;
 }
@@ -86,7 +87,7 @@ QString TNodo::ExportaMedicionesBC3() const {
         partes += QLatin1Char('\\') + DaComentarioConId(*linea) + QLatin1Char('\\') +
                   DaValorMedicion(linea->Unidades) + QLatin1Char('\\') + DaValorMedicion(linea->Longitud) +
                   QLatin1Char('\\') + DaValorMedicion(linea->Latitud) + QLatin1Char('\\') +
-                  DaValorMedicion(linea->Altura) + QLatin1Char('\\') + linea->TextoAuxiliar;
+                  DaValorMedicion(linea->Altura) + QLatin1Char('\\') + linea->Ocasionales.Da().TextoAuxiliar;
     }
     return DaRegistroMediciones(*this, partes);
 }
@@ -102,7 +103,7 @@ QString TNodo::ExportaMedicionesAgrupadasBC3(bool conserva1, bool conserva2, boo
         const TUnidadMedicion* grupo = grupos.DaPorPosicion(i);
         partes += QLatin1Char('\\') + DaComentarioAgrupado(*grupo, unico, conserva) + QLatin1Char('\\') +
                   DaValorMedicion(grupo->Unidades) + QLatin1Char('\\') + uno + QLatin1Char('\\') + uno +
-                  QLatin1Char('\\') + uno + QLatin1Char('\\') + grupo->TextoAuxiliar;
+                  QLatin1Char('\\') + uno + QLatin1Char('\\') + grupo->Ocasionales.Da().TextoAuxiliar;
     }
     return DaRegistroMediciones(*this, partes);
 }
