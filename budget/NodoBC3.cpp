@@ -22,8 +22,9 @@ QString DaCabeceraMediciones(const TNodo& nodo) {
     if (!nodo.Concepto || !nodo.Padre || !nodo.Padre->Concepto) {
         return {};
     }
+    const TOcasionalesNodo& ocasionales = nodo.Ocasionales.Da();
     return QStringLiteral("~M|") + nodo.Padre->DaCodigo() + QLatin1Char('\\') + nodo.DaCodigo() +
-           QLatin1Char('|') + nodo.Posicion + QLatin1Char('|') + nodo.Total + QLatin1Char('|');
+           QLatin1Char('|') + ocasionales.Posicion + QLatin1Char('|') + ocasionales.Total + QLatin1Char('|');
 }
 
 // The record of the line parts, or the empty text when the node has no lines or no head.

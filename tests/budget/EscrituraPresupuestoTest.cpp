@@ -40,9 +40,9 @@ protected:
         partida->Concepto->Fecha = QStringLiteral("010124");
         partida->Concepto->Tipo = QStringLiteral("0");
         partida->Concepto->Texto = QStringLiteral("Muro de carga");
-        partida->Posicion = QStringLiteral("1\\2\\");
-        partida->Total = QStringLiteral("11");
-        partida->Nota = QStringLiteral("Nota Ω");
+        partida->Ocasionales.Edita() = {.Posicion = QStringLiteral("1\\2\\"),
+                                        .Total = QStringLiteral("11"),
+                                        .Nota = QStringLiteral("Nota Ω")};
         TUnidadMedicion planta = Linea("Planta baja", 2, 3.5);
         planta.IdBIM = QStringLiteral("5A7");
         planta.Tipo = 1;

@@ -43,9 +43,10 @@ QStringList DaNodos(const TMedicion& medicion) {
     QStringList nodos;
     for (int i = 0; i < medicion.Nodos.DaTotal(); ++i) {
         const TNodo* n = medicion.Nodos.DaPorPosicion(i);
+        const TOcasionalesNodo& o = n->Ocasionales.Da();
         nodos.append(QStringList{QString::number(n->Puntero), QString::number(n->DaPunteroConcepto()),
-                                 n->Posicion, n->Total, Numero(n->Factor), Numero(n->Cantidad),
-                                 QString::number(n->Bandera1), QString::number(n->Bandera2), n->Nota,
+                                 o.Posicion, o.Total, Numero(n->Factor), Numero(n->Cantidad),
+                                 QString::number(n->Bandera1), QString::number(n->Bandera2), o.Nota,
                                  QString::number(n->Numero), QString::number(n->Marca)}
                          .join(QLatin1Char('|')));
     }
@@ -178,6 +179,31 @@ TEST(LeeLineaB5, SetsTheRarelySetValuesApartOnlyWhenOneIsGiven) {
         registro.Asigna(campos.join(QLatin1Char('|')), QLatin1Char('|'));
         EXPECT_EQ(LeeLineaB5(registro, 1, CamposLineaB5).Ocasionales.EstaApartado(), caso.apartados)
             << caso.campo << " " << caso.valor;
+    }
+}
+
+// As the lines, most nodes have no position, total or note: the ten fields of a "D" record, one
+// given at a time.
+TEST(AsignaNodoB5, SetsThePositionTotalAndNoteApartOnlyWhenOneIsGiven) {
+    struct Caso {
+        int campo;
+        const char* valor;
+        bool apartados;
+    };
+    const Caso casos[] = {
+        {2, "12", false},    {6, "2", false}, {7, "3", false},    {4, "", false},
+        {4, "1\\2\\", true}, {5, "10", true}, {10, "Nota", true},
+    };
+    const TTodosLosConceptos conceptos;
+    for (const Caso& caso : casos) {
+        QStringList campos(10);
+        campos[0] = QStringLiteral("D");
+        campos[caso.campo - 1] = QString::fromUtf8(caso.valor);
+        TParametros registro;
+        registro.Asigna(campos.join(QLatin1Char('|')), QLatin1Char('|'));
+        TNodo nodo;
+        nodo.Asigna(registro, conceptos);
+        EXPECT_EQ(nodo.Ocasionales.EstaApartado(), caso.apartados) << caso.campo << " " << caso.valor;
     }
 }
 
