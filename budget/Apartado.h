@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 // A value that most objects leave as it starts, kept on the heap apart from them in the room of
 // one pointer, and only once it is changed; copied with its owner.
@@ -25,6 +27,14 @@ public:
             Valor = std::make_unique<T>();
         }
         return *Valor;
+    }
+    // Stores a value read or copied into one part of the value (a member, or a function giving
+    // it), setting the value apart only when the part does not start so: most objects of a file
+    // carry none, and setting them apart for nothing would take more room than it saves.
+    template <typename Parte, typename V> void Fija(Parte parte, V&& valor) {
+        if (Valor || valor != std::invoke(parte, Inicial())) {
+            std::invoke(parte, Edita()) = std::forward<V>(valor);
+        }
     }
     bool EstaApartado() const { return Valor != nullptr; }
     void Quita() { Valor.reset(); }

@@ -83,8 +83,9 @@ TNodo* TTodosLosNodos::ClonaSubarbol(const TNodo& origen, TTodosLosConceptos& co
         }
     }
     copia->Concepto = ConceptoEn(origen.Concepto, conceptos);
-    copia->Posicion = origen.Posicion;
-    copia->Total = origen.Total;
+    const TOcasionalesNodo& ocasionales = origen.Ocasionales.Da();
+    copia->Ocasionales.Fija(&TOcasionalesNodo::Posicion, ocasionales.Posicion);
+    copia->Ocasionales.Fija(&TOcasionalesNodo::Total, ocasionales.Total);
     copia->Factor = origen.DaFactor();
     copia->Cantidad = origen.DaMedicion();
     for (int i = 0; i < origen.UnidadesMedicion.DaTotal(); ++i) {

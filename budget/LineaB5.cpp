@@ -10,17 +10,27 @@
 
 namespace {
 
-using TCampo =
-    std::variant<QString TUnidadMedicion::*, TTextoOpcional TUnidadMedicion::*, int TUnidadMedicion::*,
-                 double TUnidadMedicion::*, int TCertificacion::*, double TCertificacion::*>;
+using TCampo = std::variant<QString TUnidadMedicion::*, int TUnidadMedicion::*, double TUnidadMedicion::*,
+                            QString TOcasionalesMedicion::*, int TCertificacion::*, double TCertificacion::*>;
 
-// A field's value, of the line or of what it certifies.
+// The certified value that a field names, among a line's rarely set values.
+template <typename T> auto DaCertificado(T TCertificacion::*miembro) {
+    return [miembro](auto& ocasionales) -> auto& {
+        return ocasionales.Certificacion.*miembro;
+    };
+}
+
+// A field's value, of the line itself or of its rarely set ones.
 template <typename T> const T& DaValor(const TUnidadMedicion& linea, T TUnidadMedicion::*miembro) {
     return linea.*miembro;
 }
 
+template <typename T> const T& DaValor(const TUnidadMedicion& linea, T TOcasionalesMedicion::*miembro) {
+    return linea.Ocasionales.Da().*miembro;
+}
+
 template <typename T> const T& DaValor(const TUnidadMedicion& linea, T TCertificacion::*miembro) {
-    return linea.Certificacion.Da().*miembro;
+    return DaCertificado(miembro)(linea.Ocasionales.Da());
 }
 
 template <typename T, typename V>
@@ -28,12 +38,15 @@ void FijaValor(TUnidadMedicion& linea, T TUnidadMedicion::*miembro, V valor) {
     linea.*miembro = std::move(valor);
 }
 
-// A line that certifies nothing is read without a certification of its own.
+// A line without a rarely set value is read without setting them apart.
+template <typename T, typename V>
+void FijaValor(TUnidadMedicion& linea, T TOcasionalesMedicion::*miembro, V valor) {
+    linea.Ocasionales.Fija(miembro, std::move(valor));
+}
+
 template <typename T>
 void FijaValor(TUnidadMedicion& linea, T TCertificacion::*miembro, std::type_identity_t<T> valor) {
-    if (valor != 0 || linea.Certificacion.EstaApartado()) {
-        linea.Certificacion.Edita().*miembro = valor;
-    }
+    linea.Ocasionales.Fija(DaCertificado(miembro), valor);
 }
 
 // One table for both directions, so that the writer and the reader cannot disagree; one field a
@@ -41,19 +54,19 @@ void FijaValor(TUnidadMedicion& linea, T TCertificacion::*miembro, std::type_ide
 // clang-format off
 const std::array<TCampo, CamposLineaB5> Campos{
     &TUnidadMedicion::Comentario,
-    &TUnidadMedicion::Texto,
+    &TOcasionalesMedicion::Texto,
     &TUnidadMedicion::Tipo,
     &TUnidadMedicion::Unidades,
     &TUnidadMedicion::Longitud,
     &TUnidadMedicion::Latitud,
     &TUnidadMedicion::Altura,
-    &TUnidadMedicion::TextoAuxiliar,
-    &TUnidadMedicion::Agrupacion2,
+    &TOcasionalesMedicion::TextoAuxiliar,
+    &TOcasionalesMedicion::Agrupacion2,
     &TUnidadMedicion::IdBIM,
-    &TUnidadMedicion::Agrupacion3,
-    &TUnidadMedicion::Etiqueta,
+    &TOcasionalesMedicion::Agrupacion3,
+    &TOcasionalesMedicion::Etiqueta,
     &TCertificacion::Realizadas,
-    &TUnidadMedicion::Agrupacion1,
+    &TOcasionalesMedicion::Agrupacion1,
     &TCertificacion::UnidadesCertificadas,
     &TCertificacion::LongitudCertificada,
     &TCertificacion::LatitudCertificada,
@@ -66,7 +79,7 @@ QString EscribeCampo(const TUnidadMedicion& linea, const TCampo& campo) {
         [&linea](auto miembro) {
             const auto& valor = DaValor(linea, miembro);
             using T = std::decay_t<decltype(valor)>;
-            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, TTextoOpcional>) {
+            if constexpr (std::is_same_v<T, QString>) {
                 return QString(valor);
             } else if constexpr (std::is_same_v<T, int>) {
                 return QString::number(valor);
@@ -81,7 +94,7 @@ void LeeCampo(TUnidadMedicion& linea, const TCampo& campo, const TParametros& re
     std::visit(
         [&](auto miembro) {
             using T = std::decay_t<decltype(DaValor(linea, miembro))>;
-            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, TTextoOpcional>) {
+            if constexpr (std::is_same_v<T, QString>) {
                 FijaValor(linea, miembro, registro.Cadena(n));
             } else if constexpr (std::is_same_v<T, int>) {
                 FijaValor(linea, miembro, TruncaAEntero(registro.Valor(n)));

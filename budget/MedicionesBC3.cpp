@@ -92,10 +92,11 @@ void TMedicionesBC3::Cuelga(TMedicion& medicion, QStringList& errores) {
             }
             continue;
         }
-        nodo->Posicion = registro.posicion;
-        nodo->Total = QStringView(Textos)
-                          .sliced(registro.codigos + registro.largoCodigos, registro.largoTotal)
-                          .toString();
+        nodo->Ocasionales.Fija(&TOcasionalesNodo::Posicion, registro.posicion);
+        nodo->Ocasionales.Fija(&TOcasionalesNodo::Total,
+                               QStringView(Textos)
+                                   .sliced(registro.codigos + registro.largoCodigos, registro.largoTotal)
+                                   .toString());
         for (auto movida = lineas; movida != linea; ++movida) {
             nodo->UnidadesMedicion.Anade(std::move(*movida), nodo);
         }

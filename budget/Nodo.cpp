@@ -32,15 +32,13 @@ TNodo& TNodo::operator=(const TNodo& otro) {
     Padre = otro.Padre;
     Marca = otro.Marca;
     Concepto = otro.Concepto;
-    Posicion = otro.Posicion;
-    Total = otro.Total;
+    Ocasionales = otro.Ocasionales;
     Factor = otro.Factor;
     Cantidad = otro.Cantidad;
     TipoNodo = otro.TipoNodo;
     Numero = otro.Numero;
     Bandera1 = otro.Bandera1;
     Bandera2 = otro.Bandera2;
-    Nota = otro.Nota;
     return *this;
 }
 
@@ -60,7 +58,7 @@ void TNodo::Nulo() {
     Bandera2 = false;
     Numero = 0;
     TipoNodo = 0;
-    Nota.clear();
+    Ocasionales.Fija(&TOcasionalesNodo::Nota, QString());
 }
 
 qint64 TNodo::GetPuntero() {

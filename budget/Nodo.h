@@ -1,6 +1,6 @@
 #pragma once
 
-#include "budget/TextoOpcional.h"
+#include "budget/Apartado.h"
 #include "budget/TodasLasUnidadesMedicion.h"
 
 #include <QList>
@@ -14,6 +14,14 @@ class TMedicion;
 class TParametros;
 class TTodosLosConceptos;
 class TTodosLosNodos;
+
+// The texts of a node that few nodes have: the position and total of its measurement record, and
+// a note.
+struct TOcasionalesNodo {
+    QString Posicion;
+    QString Total;
+    QString Nota;
+};
 
 // One place of a concept in the decomposition tree. Parent, children and concept are links, never
 // owned; the measurement lines are the node's own.
@@ -119,11 +127,9 @@ public:
     double Factor = 0;
     qint64 Puntero = 0;
     qint64 Marca = 0;
-    // Only the nodes with measurement lines have a position and a total, and few a note: each
-    // takes a pointer's room while empty.
-    TTextoOpcional Posicion;
-    TTextoOpcional Total;
-    TTextoOpcional Nota;
+    // Only the nodes with measurement lines have a position and a total, and few a note: they
+    // take one pointer's room together while none is set.
+    TApartado<TOcasionalesNodo> Ocasionales;
     int Numero = 0;
     int TipoNodo = 0; // kind cache: 0 not determined, 1 chapter, 2 work unit
     bool Borrado = false;

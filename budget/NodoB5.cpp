@@ -30,13 +30,13 @@ QString TNodo::ExportaNodoB5() {
     return QStringList{QStringLiteral("D"),
                        QString::number(GetPuntero()),
                        QString::number(Concepto ? Concepto->GetPuntero() : 0),
-                       Posicion,
-                       Total,
+                       Ocasionales.Da().Posicion,
+                       Ocasionales.Da().Total,
                        ConvierteANumeroPresupuesto(DaFactor()),
                        ConvierteANumeroPresupuesto(DaMedicionBase(false)),
                        DaTextoBandera(Bandera1),
                        DaTextoBandera(Bandera2),
-                       platform::fromSystemCodePage(platform::toSystemCodePage(Nota.Da()))}
+                       platform::fromSystemCodePage(platform::toSystemCodePage(Ocasionales.Da().Nota))}
         .join(QLatin1Char('|'));
 }
 
@@ -60,11 +60,11 @@ void TNodo::Asigna(const TParametros& registro, const TTodosLosConceptos& concep
     Puntero = LeePuntero(registro.Cadena(2));
     const qint64 punteroConcepto = LeePuntero(registro.Cadena(3));
     Concepto = punteroConcepto != 0 ? conceptos.DaPorPuntero(punteroConcepto) : nullptr;
-    Posicion = registro.Cadena(4);
-    Total = registro.Cadena(5);
+    Ocasionales.Fija(&TOcasionalesNodo::Posicion, registro.Cadena(4));
+    Ocasionales.Fija(&TOcasionalesNodo::Total, registro.Cadena(5));
     Factor = registro.Valor(6);
     Cantidad = registro.Valor(7);
     Bandera1 = IntToBool(TruncaAEntero(registro.Valor(8)));
     Bandera2 = IntToBool(TruncaAEntero(registro.Valor(9)));
-    Nota = registro.Cadena(10);
+    Ocasionales.Fija(&TOcasionalesNodo::Nota, registro.Cadena(10));
 }

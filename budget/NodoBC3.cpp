@@ -22,8 +22,9 @@ QString DaCabeceraMediciones(const TNodo& nodo) {
     if (!nodo.Concepto || !nodo.Padre || !nodo.Padre->Concepto) {
         return {};
     }
+    const TOcasionalesNodo& ocasionales = nodo.Ocasionales.Da();
     return QStringLiteral("~M|") + nodo.Padre->DaCodigo() + QLatin1Char('\\') + nodo.DaCodigo() +
-           QLatin1Char('|') + nodo.Posicion + QLatin1Char('|') + nodo.Total + QLatin1Char('|');
+           QLatin1Char('|') + ocasionales.Posicion + QLatin1Char('|') + ocasionales.Total + QLatin1Char('|');
 }
 
 // The record of the line parts, or the empty text when the node has no lines or no head.
@@ -35,14 +36,15 @@ QString DaRegistroMediciones(const TNodo& nodo, const QString& partes) {
 // The caption of a grouped line: the comment and the label only when it stands for every line.
 QString DaComentarioAgrupado(const TUnidadMedicion& grupo, bool unico, const bool (&conserva)[3]) {
     QString comentario = unico ? grupo.Comentario : QString();
-    const QString* claves[3] = {&grupo.Agrupacion1.Da(), &grupo.Agrupacion2.Da(), &grupo.Agrupacion3.Da()};
+    const TOcasionalesMedicion& ocasionales = grupo.Ocasionales.Da();
+    const QString* claves[3] = {&ocasionales.Agrupacion1, &ocasionales.Agrupacion2, &ocasionales.Agrupacion3};
     for (int i = 0; i < 3; ++i) {
         if (conserva[i] && !claves[i]->isEmpty()) {
             comentario += QLatin1Char(' ') + *claves[i];
         }
     }
-    if (unico && !grupo.Etiqueta.isEmpty()) {
-        comentario += QStringLiteral(" - ") + grupo.Etiqueta;
+    if (unico && !ocasionales.Etiqueta.isEmpty()) {
+        comentario += QStringLiteral(" - ") + ocasionales.Etiqueta;
     }
     return comentario;
 }
@@ -86,7 +88,7 @@ QString TNodo::ExportaMedicionesBC3() const {
         partes += QLatin1Char('\\') + DaComentarioConId(*linea) + QLatin1Char('\\') +
                   DaValorMedicion(linea->Unidades) + QLatin1Char('\\') + DaValorMedicion(linea->Longitud) +
                   QLatin1Char('\\') + DaValorMedicion(linea->Latitud) + QLatin1Char('\\') +
-                  DaValorMedicion(linea->Altura) + QLatin1Char('\\') + linea->TextoAuxiliar;
+                  DaValorMedicion(linea->Altura) + QLatin1Char('\\') + linea->Ocasionales.Da().TextoAuxiliar;
     }
     return DaRegistroMediciones(*this, partes);
 }
@@ -102,7 +104,7 @@ QString TNodo::ExportaMedicionesAgrupadasBC3(bool conserva1, bool conserva2, boo
         const TUnidadMedicion* grupo = grupos.DaPorPosicion(i);
         partes += QLatin1Char('\\') + DaComentarioAgrupado(*grupo, unico, conserva) + QLatin1Char('\\') +
                   DaValorMedicion(grupo->Unidades) + QLatin1Char('\\') + uno + QLatin1Char('\\') + uno +
-                  QLatin1Char('\\') + uno + QLatin1Char('\\') + grupo->TextoAuxiliar;
+                  QLatin1Char('\\') + uno + QLatin1Char('\\') + grupo->Ocasionales.Da().TextoAuxiliar;
     }
     return DaRegistroMediciones(*this, partes);
 }

@@ -86,10 +86,11 @@ double TNodo::DaMedicionBaseCertificada(bool ponderada) const {
         q = 0;
         for (int i = 0; i < UnidadesMedicion.DaTotal(); ++i) {
             const TUnidadMedicion* linea = UnidadesMedicion.DaPorPosicion(i);
-            if (ponderada && linea->Certificacion.Da().Realizadas == 0) {
+            const int realizadas = linea->Ocasionales.Da().Certificacion.Realizadas;
+            if (ponderada && realizadas == 0) {
                 continue;
             }
-            const double peso = ponderada ? ComoSimple(linea->Certificacion.Da().Realizadas) : 1;
+            const double peso = ponderada ? ComoSimple(realizadas) : 1;
             q += Convierte_a_dos_decimales(linea->DaMedicionParcialCertificada()) * peso;
         }
     }
@@ -100,9 +101,9 @@ double TNodo::DaMedicionRealizada() const {
     double q = 0;
     for (int i = 0; i < UnidadesMedicion.DaTotal(); ++i) {
         const TUnidadMedicion* linea = UnidadesMedicion.DaPorPosicion(i);
-        if (linea->Certificacion.Da().Realizadas != 0) {
-            q += Convierte_a_dos_decimales(linea->DaMedicionParcialCertificada()) *
-                 ComoSimple(linea->Certificacion.Da().Realizadas);
+        const int realizadas = linea->Ocasionales.Da().Certificacion.Realizadas;
+        if (realizadas != 0) {
+            q += Convierte_a_dos_decimales(linea->DaMedicionParcialCertificada()) * ComoSimple(realizadas);
         }
     }
     return q;

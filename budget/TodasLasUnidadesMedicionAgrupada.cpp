@@ -18,17 +18,19 @@ void TTodasLasUnidadesMedicionAgrupada::AsignaMedicionesAgrupadas(const TTodasLa
     for (int i = 0; i < lineas.DaTotal(); ++i) {
         TUnidadMedicion copia = *lineas.DaPorPosicion(i);
         if (!conserva2) {
-            copia.Agrupacion2.clear();
+            copia.Ocasionales.Fija(&TOcasionalesMedicion::Agrupacion2, QString());
         }
         if (!conserva3) {
-            copia.Agrupacion3.clear();
+            copia.Ocasionales.Fija(&TOcasionalesMedicion::Agrupacion3, QString());
         }
         if (!conserva1) {
-            copia.Agrupacion1.clear();
+            copia.Ocasionales.Fija(&TOcasionalesMedicion::Agrupacion1, QString());
         }
-        TUnidadMedicion* grupo = BuscaPrimero([&copia](const TUnidadMedicion* g) {
-            return g->Agrupacion3 == copia.Agrupacion3 && g->Agrupacion2 == copia.Agrupacion2 &&
-                   g->Agrupacion1 == copia.Agrupacion1;
+        const TOcasionalesMedicion& claves = copia.Ocasionales.Da();
+        TUnidadMedicion* grupo = BuscaPrimero([&claves](const TUnidadMedicion* g) {
+            const TOcasionalesMedicion& suyas = g->Ocasionales.Da();
+            return suyas.Agrupacion3 == claves.Agrupacion3 && suyas.Agrupacion2 == claves.Agrupacion2 &&
+                   suyas.Agrupacion1 == claves.Agrupacion1;
         });
         if (grupo) {
             grupo->Unidades += copia.DaMedicionParcial();

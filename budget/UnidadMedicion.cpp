@@ -17,8 +17,10 @@ double MultiplicaDimensiones(double v, double longitud, double latitud, double a
 } // namespace
 
 bool TUnidadMedicion::Igual(const TUnidadMedicion& otra) const {
-    return Comentario == otra.Comentario && Agrupacion2 == otra.Agrupacion2 &&
-           Agrupacion3 == otra.Agrupacion3;
+    const TOcasionalesMedicion& estos = Ocasionales.Da();
+    const TOcasionalesMedicion& otros = otra.Ocasionales.Da();
+    return Comentario == otra.Comentario && estos.Agrupacion2 == otros.Agrupacion2 &&
+           estos.Agrupacion3 == otros.Agrupacion3;
 }
 
 double TUnidadMedicion::DaMedicionParcial() const {
@@ -30,7 +32,7 @@ double TUnidadMedicion::DaMedicionParcial() const {
 }
 
 double TUnidadMedicion::DaMedicionParcialCertificada() const {
-    const TCertificacion& certificada = Certificacion.Da();
+    const TCertificacion& certificada = Ocasionales.Da().Certificacion;
     return Convierte_a_dos_decimales(
         MultiplicaDimensiones(certificada.UnidadesCertificadas, certificada.LongitudCertificada,
                               certificada.LatitudCertificada, certificada.AlturaCertificada));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "budget/Apartado.h"
-#include "budget/TextoOpcional.h"
 
 #include <QString>
 
@@ -14,6 +13,18 @@ struct TCertificacion {
     double LatitudCertificada = 0;
     double AlturaCertificada = 0;
     int Realizadas = 0; // 0 leaves the line out of the executed quantity
+};
+
+// The values of a measurement line that few lines set: its texts past the comment, and what was
+// certified of it.
+struct TOcasionalesMedicion {
+    QString Texto;
+    QString TextoAuxiliar;
+    QString Agrupacion1;
+    QString Agrupacion2;
+    QString Agrupacion3;
+    QString Etiqueta;
+    TCertificacion Certificacion;
 };
 
 // One measurement line of a node: a number of units and up to three dimensions, what was
@@ -34,19 +45,13 @@ public:
 
     TNodo* Nodo = nullptr; // the owner; null for a line in no node's list
     // A budget file's lines carry a comment, and those made with the model the element's id; the
-    // other texts and the certification are rarely set, and take a pointer's room while empty.
+    // other values are rarely set, and take one pointer's room together while none is.
     QString Comentario;
     QString IdBIM; // the model element id
-    TTextoOpcional Texto;
-    TTextoOpcional TextoAuxiliar;
-    TTextoOpcional Agrupacion1;
-    TTextoOpcional Agrupacion2;
-    TTextoOpcional Agrupacion3;
-    TTextoOpcional Etiqueta;
+    TApartado<TOcasionalesMedicion> Ocasionales;
     double Unidades = 0;
     double Longitud = 0;
     double Latitud = 0;
     double Altura = 0;
-    TApartado<TCertificacion> Certificacion; // set apart only on the lines that certify
     int Tipo = 0;
 };

@@ -19,8 +19,8 @@ protected:
         e01 = p.Nodo(QStringLiteral("E01"), 10, c01, 4);
         TPresupuestoDePrueba::Linea(e01, 2, 3);
         TPresupuestoDePrueba::Linea(e01, 1.5);
-        e01->Posicion = QStringLiteral("1.1");
-        e01->Total = QStringLiteral("7.5");
+        e01->Ocasionales.Edita().Posicion = QStringLiteral("1.1");
+        e01->Ocasionales.Edita().Total = QStringLiteral("7.5");
         mo1 = p.Nodo(QStringLiteral("MO1"), 20, e01, 2, 3);
         e02 = p.Nodo(QStringLiteral("E02"), 7, c01, 5);
         c02 = p.Nodo(QStringLiteral("02#"), 0, raiz);
@@ -141,7 +141,7 @@ TEST_F(EdicionesArbol, ClonaAnadeCopiaElSubarbolEnOtroPresupuesto) {
     TNodo* raizOtra = otro.Nodo(QStringLiteral("S##"));
     TConcepto* mo1Propio = otro.Nodo(QStringLiteral("MO1"), 99)->Concepto;
     e01->Puntero = 55;
-    e01->Nota = QStringLiteral("nota");
+    e01->Ocasionales.Edita().Nota = QStringLiteral("nota");
     e01->Marca = 1;
 
     TNodo* copia = otro.Medicion.Nodos.ClonaAnade(e01, raizOtra, otro.Medicion.Conceptos);
@@ -151,12 +151,12 @@ TEST_F(EdicionesArbol, ClonaAnadeCopiaElSubarbolEnOtroPresupuesto) {
     EXPECT_EQ(copia->ListaNodos, &otro.Medicion.Nodos);
     EXPECT_EQ(copia->Cantidad, 7.5); // the rolled-up quantity, from the lines
     EXPECT_EQ(copia->Factor, 1);
-    EXPECT_EQ(copia->Posicion, QStringLiteral("1.1"));
-    EXPECT_EQ(copia->Total, QStringLiteral("7.5"));
+    EXPECT_EQ(copia->Ocasionales.Da().Posicion, QStringLiteral("1.1"));
+    EXPECT_EQ(copia->Ocasionales.Da().Total, QStringLiteral("7.5"));
     EXPECT_EQ(copia->Puntero, 0);
     EXPECT_EQ(copia->Numero, 0);
     EXPECT_EQ(copia->Marca, 0);
-    EXPECT_TRUE(copia->Nota.isEmpty());
+    EXPECT_TRUE(copia->Ocasionales.Da().Nota.isEmpty());
     ASSERT_EQ(copia->UnidadesMedicion.DaTotal(), 2);
     EXPECT_EQ(copia->UnidadesMedicion.DaPorPosicion(0)->Nodo, copia);
     EXPECT_EQ(copia->UnidadesMedicion.DaPorPosicion(0)->Longitud, 3);

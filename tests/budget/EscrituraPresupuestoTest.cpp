@@ -40,24 +40,25 @@ protected:
         partida->Concepto->Fecha = QStringLiteral("010124");
         partida->Concepto->Tipo = QStringLiteral("0");
         partida->Concepto->Texto = QStringLiteral("Muro de carga");
-        partida->Posicion = QStringLiteral("1\\2\\");
-        partida->Total = QStringLiteral("11");
-        partida->Nota = QStringLiteral("Nota Ω");
+        partida->Ocasionales.Edita() = {.Posicion = QStringLiteral("1\\2\\"),
+                                        .Total = QStringLiteral("11"),
+                                        .Nota = QStringLiteral("Nota Ω")};
         TUnidadMedicion planta = Linea("Planta baja", 2, 3.5);
         planta.IdBIM = QStringLiteral("5A7");
-        planta.Texto = QStringLiteral("t");
         planta.Tipo = 1;
-        planta.Agrupacion1 = QStringLiteral("a1");
-        planta.Agrupacion2 = QStringLiteral("a2");
-        planta.Agrupacion3 = QStringLiteral("a3");
-        planta.Etiqueta = QStringLiteral("et");
-        TCertificacion& certificada = planta.Certificacion.Edita();
+        TOcasionalesMedicion& ocasionales = planta.Ocasionales.Edita();
+        ocasionales.Texto = QStringLiteral("t");
+        ocasionales.Agrupacion1 = QStringLiteral("a1");
+        ocasionales.Agrupacion2 = QStringLiteral("a2");
+        ocasionales.Agrupacion3 = QStringLiteral("a3");
+        ocasionales.Etiqueta = QStringLiteral("et");
+        TCertificacion& certificada = ocasionales.Certificacion;
         certificada.Realizadas = 3;
         certificada.UnidadesCertificadas = 2;
         certificada.LongitudCertificada = 3.5;
         partida->AnadeUnidadMedicion(planta);
         TUnidadMedicion sinId = Linea("Sin id", 0, 4);
-        sinId.TextoAuxiliar = QStringLiteral("aux");
+        sinId.Ocasionales.Edita().TextoAuxiliar = QStringLiteral("aux");
         partida->AnadeUnidadMedicion(sinId);
         TNodo* oficial = Nodo("MO01", 20, partida, "Oficial", "h");
         oficial->Cantidad = 0.5;

@@ -174,8 +174,8 @@ TEST_F(ImportaPresupuesto, MeasurementRecordsWithoutLinesAndWithThousandsOfLines
     const TNodo* a = capitulo->Hijos.value(0);
     const TNodo* b = capitulo->Hijos.value(1);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->Posicion, QStringLiteral("1\\2\\"));
-    EXPECT_EQ(a->Total, QStringLiteral("14"));
+    EXPECT_EQ(a->Ocasionales.Da().Posicion, QStringLiteral("1\\2\\"));
+    EXPECT_EQ(a->Ocasionales.Da().Total, QStringLiteral("14"));
     EXPECT_EQ(a->UnidadesMedicion.DaTotal(), 0);
     EXPECT_EQ(a->DaMedicion(), 7);
     ASSERT_EQ(b->UnidadesMedicion.DaTotal(), 3000);
@@ -196,7 +196,7 @@ TEST_F(ImportaPresupuesto, MeasurementRecordHangsAParentlessNodeUnderItsParent) 
     ASSERT_NE(a, nullptr);
     ASSERT_NE(a->Padre, nullptr);
     EXPECT_EQ(a->Padre->DaClave(), QStringLiteral("01"));
-    EXPECT_EQ(a->Total, QStringLiteral("6"));
+    EXPECT_EQ(a->Ocasionales.Da().Total, QStringLiteral("6"));
     EXPECT_EQ(a->UnidadesMedicion.DaTotal(), 2);
     EXPECT_TRUE(mensajes.messagesShown.isEmpty());
 }

@@ -1,5 +1,7 @@
 #include "budget/Identificadores.h"
+#include "budget/LineaB5.h"
 #include "budget/Medicion.h"
+#include "budget/Parametros.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/TextFile.h"
 #include "tests/budget/DescripcionPresupuesto.h"
@@ -41,9 +43,10 @@ QStringList DaNodos(const TMedicion& medicion) {
     QStringList nodos;
     for (int i = 0; i < medicion.Nodos.DaTotal(); ++i) {
         const TNodo* n = medicion.Nodos.DaPorPosicion(i);
+        const TOcasionalesNodo& o = n->Ocasionales.Da();
         nodos.append(QStringList{QString::number(n->Puntero), QString::number(n->DaPunteroConcepto()),
-                                 n->Posicion, n->Total, Numero(n->Factor), Numero(n->Cantidad),
-                                 QString::number(n->Bandera1), QString::number(n->Bandera2), n->Nota,
+                                 o.Posicion, o.Total, Numero(n->Factor), Numero(n->Cantidad),
+                                 QString::number(n->Bandera1), QString::number(n->Bandera2), o.Nota,
                                  QString::number(n->Numero), QString::number(n->Marca)}
                          .join(QLatin1Char('|')));
     }
@@ -66,15 +69,14 @@ QStringList DaLineas(const TMedicion& medicion) {
         for (int j = 0; j < n->UnidadesMedicion.DaTotal(); ++j) {
             const TUnidadMedicion* l = n->UnidadesMedicion.DaPorPosicion(j);
             EXPECT_EQ(l->Nodo, n);
-            lineas.append(QStringList{QString::number(n->Puntero), l->Comentario, l->Texto,
-                                      QString::number(l->Tipo), Numero(l->Unidades), Numero(l->Longitud),
-                                      Numero(l->Latitud), Numero(l->Altura), l->TextoAuxiliar, l->Agrupacion1,
-                                      l->Agrupacion2, l->Agrupacion3, l->IdBIM, l->Etiqueta,
-                                      QString::number(l->Certificacion.Da().Realizadas),
-                                      Numero(l->Certificacion.Da().UnidadesCertificadas),
-                                      Numero(l->Certificacion.Da().LongitudCertificada),
-                                      Numero(l->Certificacion.Da().LatitudCertificada),
-                                      Numero(l->Certificacion.Da().AlturaCertificada)}
+            const TOcasionalesMedicion& o = l->Ocasionales.Da();
+            const TCertificacion& c = o.Certificacion;
+            lineas.append(QStringList{
+                QString::number(n->Puntero), l->Comentario, o.Texto, QString::number(l->Tipo),
+                Numero(l->Unidades), Numero(l->Longitud), Numero(l->Latitud), Numero(l->Altura),
+                o.TextoAuxiliar, o.Agrupacion1, o.Agrupacion2, o.Agrupacion3, l->IdBIM, o.Etiqueta,
+                QString::number(c.Realizadas), Numero(c.UnidadesCertificadas), Numero(c.LongitudCertificada),
+                Numero(c.LatitudCertificada), Numero(c.AlturaCertificada)}
                               .join(QLatin1Char('|')));
         }
     }
@@ -153,6 +155,55 @@ TEST_P(LecturaB5, EveryPrefixOfTheFileReads) {
         if (TNodo* raiz = medicion.Nodos.DaNodoRaiz()) {
             raiz->DaPrecio();
         }
+    }
+}
+
+// Most lines of a file carry none of the rarely set values, and a line that set them apart for
+// nothing would take more room than it saves: one field given at a time, the rest empty.
+TEST(LeeLineaB5, SetsTheRarelySetValuesApartOnlyWhenOneIsGiven) {
+    struct Caso {
+        int campo; // from 1, in the order of the file
+        const char* valor;
+        bool apartados;
+    };
+    const Caso casos[] = {
+        {1, "Planta", false}, {3, "1", false},    {4, "2", false},   {10, "5A7", false}, {2, " ", false},
+        {13, "0", false},     {15, "0,0", false}, {18, "-0", false}, {2, "texto", true}, {8, "aux", true},
+        {9, "ag2", true},     {11, "ag3", true},  {12, "et", true},  {14, "ag1", true},  {13, "7", true},
+        {15, "8", true},      {16, "9", true},    {17, "10", true},  {18, "0.5", true},
+    };
+    for (const Caso& caso : casos) {
+        QStringList campos(CamposLineaB5);
+        campos[caso.campo - 1] = QString::fromUtf8(caso.valor);
+        TParametros registro;
+        registro.Asigna(campos.join(QLatin1Char('|')), QLatin1Char('|'));
+        EXPECT_EQ(LeeLineaB5(registro, 1, CamposLineaB5).Ocasionales.EstaApartado(), caso.apartados)
+            << caso.campo << " " << caso.valor;
+    }
+}
+
+// As the lines, most nodes have no position, total or note: the ten fields of a "D" record, one
+// given at a time.
+TEST(AsignaNodoB5, SetsThePositionTotalAndNoteApartOnlyWhenOneIsGiven) {
+    struct Caso {
+        int campo;
+        const char* valor;
+        bool apartados;
+    };
+    const Caso casos[] = {
+        {2, "12", false},    {6, "2", false}, {7, "3", false},    {4, "", false},
+        {4, "1\\2\\", true}, {5, "10", true}, {10, "Nota", true},
+    };
+    const TTodosLosConceptos conceptos;
+    for (const Caso& caso : casos) {
+        QStringList campos(10);
+        campos[0] = QStringLiteral("D");
+        campos[caso.campo - 1] = QString::fromUtf8(caso.valor);
+        TParametros registro;
+        registro.Asigna(campos.join(QLatin1Char('|')), QLatin1Char('|'));
+        TNodo nodo;
+        nodo.Asigna(registro, conceptos);
+        EXPECT_EQ(nodo.Ocasionales.EstaApartado(), caso.apartados) << caso.campo << " " << caso.valor;
     }
 }
 

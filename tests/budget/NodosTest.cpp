@@ -210,14 +210,15 @@ TEST_F(Nodos, AnadeNodoNumbersFromOneAndNuloRestarts) {
 TEST_F(Nodos, ACopyPointsToTheParentWithoutJoiningItsChildren) {
     TNodo* padre = p.Nodo(QStringLiteral("P#"));
     TNodo* hijo = p.Nodo(QStringLiteral("H"), 0, padre, 2.5, 3);
-    hijo->Nota = QStringLiteral("nota");
+    hijo->Ocasionales.Edita().Nota = QStringLiteral("nota");
     TPresupuestoDePrueba::Linea(hijo, 2);
     TNodo* copia = nodos().AnadeNodo(hijo, false);
     EXPECT_EQ(copia->Padre, padre);
     EXPECT_EQ(copia->Concepto, hijo->Concepto);
     EXPECT_EQ(copia->Cantidad, 2.5);
     EXPECT_EQ(copia->Factor, 3);
-    EXPECT_EQ(copia->Nota, QStringLiteral("nota"));
+    hijo->Ocasionales.Edita().Nota = QStringLiteral("otra");
+    EXPECT_EQ(copia->Ocasionales.Da().Nota, QStringLiteral("nota"));
     EXPECT_EQ(copia->UnidadesMedicion.DaTotal(), 0);
     EXPECT_EQ(padre->Hijos, QList<TNodo*>{hijo});
 }

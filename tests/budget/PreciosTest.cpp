@@ -127,7 +127,7 @@ TEST_F(Precios, CertifiedFormsUseTheCertifiedValuesOfTheLines) {
     p.Nodo(QStringLiteral("A"), 10, partida, 1);
     TUnidadMedicion linea;
     linea.Unidades = 4;
-    TCertificacion& certificada = linea.Certificacion.Edita();
+    TCertificacion& certificada = linea.Ocasionales.Edita().Certificacion;
     certificada.UnidadesCertificadas = 2;
     certificada.LongitudCertificada = 1.5;
     certificada.Realizadas = 2;

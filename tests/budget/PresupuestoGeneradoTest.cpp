@@ -33,10 +33,11 @@ QStringList Describe(TMedicion& medicion) {
     }
     for (int i = 0; i < medicion.Nodos.DaTotal(); ++i) {
         TNodo* n = medicion.Nodos.DaPorPosicion(i);
-        lineas.append(QStringList{
-            QString::number(n->Numero), n->DaCodigo(), QString::number(n->Padre ? n->Padre->Numero : -1),
-            Numero(n->Factor), Numero(n->Cantidad), Numero(n->DaMedicion()), Numero(n->DaPrecio()),
-            n->Posicion, n->Total, QString::number(n->TipoNodo), QString::number(n->Hijos.size())}
+        lineas.append(QStringList{QString::number(n->Numero), n->DaCodigo(),
+                                  QString::number(n->Padre ? n->Padre->Numero : -1), Numero(n->Factor),
+                                  Numero(n->Cantidad), Numero(n->DaMedicion()), Numero(n->DaPrecio()),
+                                  n->Ocasionales.Da().Posicion, n->Ocasionales.Da().Total,
+                                  QString::number(n->TipoNodo), QString::number(n->Hijos.size())}
                           .join(QLatin1Char('|')));
         for (int j = 0; j < n->UnidadesMedicion.DaTotal(); ++j) {
             const TUnidadMedicion* l = n->UnidadesMedicion.DaPorPosicion(j);

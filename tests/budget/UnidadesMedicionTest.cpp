@@ -28,7 +28,7 @@ TEST(UnidadMedicion, PartialMultipliesTheValuesThatAreNotZero) {
 
 TEST(UnidadMedicion, CertifiedPartialIsZeroWithoutCertifiedUnits) {
     TUnidadMedicion linea;
-    TCertificacion& certificada = linea.Certificacion.Edita();
+    TCertificacion& certificada = linea.Ocasionales.Edita().Certificacion;
     certificada.UnidadesCertificadas = 0;
     certificada.LongitudCertificada = 3;
     certificada.AlturaCertificada = 2;
@@ -40,13 +40,13 @@ TEST(UnidadMedicion, CertifiedPartialIsZeroWithoutCertifiedUnits) {
 TEST(UnidadMedicion, EqualityLooksAtCommentAndTheLastTwoGroupingKeys) {
     TUnidadMedicion a = Linea(1);
     a.Comentario = QStringLiteral("Planta");
-    a.Agrupacion2 = QStringLiteral("x");
+    a.Ocasionales.Edita().Agrupacion2 = QStringLiteral("x");
     TUnidadMedicion b = Linea(9);
     b.Comentario = QStringLiteral("Planta");
-    b.Agrupacion2 = QStringLiteral("x");
-    b.Agrupacion1 = QStringLiteral("other");
+    b.Ocasionales.Edita().Agrupacion2 = QStringLiteral("x");
+    b.Ocasionales.Edita().Agrupacion1 = QStringLiteral("other");
     EXPECT_TRUE(a.Igual(b));
-    b.Agrupacion3 = QStringLiteral("y");
+    b.Ocasionales.Edita().Agrupacion3 = QStringLiteral("y");
     EXPECT_FALSE(a.Igual(b));
 }
 
@@ -54,23 +54,24 @@ TEST(UnidadMedicion, EqualityLooksAtCommentAndTheLastTwoGroupingKeys) {
 // does not change with the original.
 TEST(UnidadMedicion, CopiesKeepTheirOwnTextsAndCertification) {
     TUnidadMedicion original = Linea(1);
-    original.Etiqueta = QStringLiteral("et");
-    original.Certificacion.Edita().UnidadesCertificadas = 2;
+    original.Ocasionales.Edita().Etiqueta = QStringLiteral("et");
+    original.Ocasionales.Edita().Certificacion.UnidadesCertificadas = 2;
     TUnidadMedicion construida(original);
     TUnidadMedicion asignada = Linea(5);
-    asignada.Agrupacion1 = QStringLiteral("propia");
+    asignada.Ocasionales.Edita().Agrupacion1 = QStringLiteral("propia");
     asignada = original;
     const TUnidadMedicion& misma = asignada;
     asignada = misma;
-    original.Etiqueta = QStringLiteral("otra");
-    original.Certificacion.Edita().UnidadesCertificadas = 7;
-    original.Agrupacion1 = QString();
+    TOcasionalesMedicion& cambiados = original.Ocasionales.Edita();
+    cambiados.Etiqueta = QStringLiteral("otra");
+    cambiados.Certificacion.UnidadesCertificadas = 7;
+    cambiados.Agrupacion1 = QStringLiteral("nueva");
     for (const TUnidadMedicion* copia : {&construida, &asignada}) {
-        EXPECT_EQ(copia->Etiqueta.Da(), QStringLiteral("et"));
-        EXPECT_EQ(copia->Certificacion.Da().UnidadesCertificadas, 2);
-        EXPECT_TRUE(copia->Agrupacion1.isEmpty());
+        const TOcasionalesMedicion& suyos = copia->Ocasionales.Da();
+        EXPECT_EQ(suyos.Etiqueta, QStringLiteral("et"));
+        EXPECT_EQ(suyos.Certificacion.UnidadesCertificadas, 2);
+        EXPECT_TRUE(suyos.Agrupacion1.isEmpty());
     }
-    EXPECT_TRUE(original.Agrupacion1.isEmpty());
 }
 
 TEST(TodasLasUnidadesMedicion, TotalsRoundEachPartialBeforeAdding) {
@@ -124,11 +125,11 @@ TEST(TodasLasUnidadesMedicion, SwapExchangesValidPositionsAndIgnoresOthers) {
 TEST(TodasLasUnidadesMedicionAgrupada, GroupsByTheKeptKeysAddingRoundedPartials) {
     TTodasLasUnidadesMedicion lineas;
     TUnidadMedicion a = Linea(2, 1.5);
-    a.Agrupacion1 = QStringLiteral("P1");
-    a.Agrupacion2 = QStringLiteral("Muro");
+    a.Ocasionales.Edita().Agrupacion1 = QStringLiteral("P1");
+    a.Ocasionales.Edita().Agrupacion2 = QStringLiteral("Muro");
     TUnidadMedicion b = Linea(4);
-    b.Agrupacion1 = QStringLiteral("P2");
-    b.Agrupacion2 = QStringLiteral("Muro");
+    b.Ocasionales.Edita().Agrupacion1 = QStringLiteral("P2");
+    b.Ocasionales.Edita().Agrupacion2 = QStringLiteral("Muro");
     lineas.Anade(a, nullptr);
     lineas.Anade(b, nullptr);
 
@@ -137,7 +138,7 @@ TEST(TodasLasUnidadesMedicionAgrupada, GroupsByTheKeptKeysAddingRoundedPartials)
     ASSERT_EQ(agrupada.DaTotal(), 1);
     EXPECT_EQ(agrupada.DaPorPosicion(0)->Unidades, 7);
     EXPECT_EQ(agrupada.DaPorPosicion(0)->Longitud, 1.5); // the first line's other fields
-    EXPECT_TRUE(agrupada.DaPorPosicion(0)->Agrupacion1.isEmpty());
+    EXPECT_TRUE(agrupada.DaPorPosicion(0)->Ocasionales.Da().Agrupacion1.isEmpty());
     EXPECT_EQ(agrupada.DaPorPosicion(0)->Nodo, nullptr);
 
     agrupada.AsignaMedicionesAgrupadas(lineas, true, true, true);
