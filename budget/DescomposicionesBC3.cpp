@@ -17,8 +17,12 @@ double DaUnoSiCero(double valor) {
 
 } // namespace
 
-TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros, char16_t etiqueta,
-                                           qsizetype desde, qsizetype hasta) {
+void TDescomposicionesBC3::Lee(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde,
+                               qsizetype hasta) {
+    Registros.clear();
+    Hijos.clear();
+    Textos.clear();
+    Lugares.clear();
     // Room for all that the records could hold, a child taking three characters at least: the tables
     // need not move as they fill, and their pages are only taken as they are written.
     const auto largo = static_cast<std::size_t>(registros.DaLargo(etiqueta, desde, hasta));
@@ -26,12 +30,10 @@ TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros
     Registros.reserve(registrosBloque);
     Textos.reserve(largo);
     Hijos.reserve(largo / 3 + registrosBloque);
+    Lugares.reserve(Hijos.capacity());
     TCampos campos;
     TCampos hijos;
     const TLectorReales reales;
-    // The codes go into Textos as places first, and become views of it once it is whole.
-    platform::PageVector<std::pair<std::size_t, qsizetype>> lugares;
-    lugares.reserve(Hijos.capacity());
     registros.Recorre(etiqueta, desde, hasta, [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         const QStringView padre = campos.Cadena(1);
@@ -41,7 +43,7 @@ TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros
         hijos.Asigna(campos.Cadena(2), u'\\');
         for (int k = 1; k < hijos.GetTotal(); k += 3) {
             const QStringView codigo = hijos.Cadena(k);
-            lugares.emplace_back(Textos.size(), codigo.size());
+            Lugares.emplace_back(Textos.size(), codigo.size());
             Anade(Textos, codigo);
             Hijos.push_back(
                 {{}, DaUnoSiCero(hijos.Valor(k + 1, reales)), DaUnoSiCero(hijos.Valor(k + 2, reales))});
@@ -50,6 +52,6 @@ TDescomposicionesBC3::TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros
         Registros.push_back(leido);
     });
     for (std::size_t i = 0; i < Hijos.size(); ++i) {
-        Hijos[i].codigo = QStringView(Textos.data() + lugares[i].first, lugares[i].second);
+        Hijos[i].codigo = QStringView(Textos.data() + Lugares[i].first, Lugares[i].second);
     }
 }

@@ -20,9 +20,9 @@ public:
         double cantidad;
     };
 
-    // Reads the records of a kind ("~D") from a position (from 0) to another, that one left out.
-    TDescomposicionesBC3(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde,
-                         qsizetype hasta);
+    // Reads the records of a kind ("~D") from a position (from 0) to another, that one left out, in
+    // place of the block's records before, in their room.
+    void Lee(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde, qsizetype hasta);
 
     // Calls haz(parent's code, first child, end of the children) for every record, in file order.
     template <typename Accion> void Recorre(Accion&& haz) const {
@@ -41,9 +41,11 @@ private:
         std::size_t finHijos;
     };
 
-    // A block is read on another thread and dropped on this one: its room, taken from the system,
-    // goes back there, where it would stay in the heap of the thread that read it.
+    // A block's room, taken from the system, goes back there when the reading is done, where it would
+    // stay in the heap of the thread that read it first.
     platform::PageVector<TRegistro> Registros;
     platform::PageVector<THijo> Hijos;  // their codes are views of Textos
     platform::PageVector<QChar> Textos; // every code, one after another
+    // The codes go into Textos as places first, and become views of it once it is whole.
+    platform::PageVector<std::pair<std::size_t, qsizetype>> Lugares;
 };

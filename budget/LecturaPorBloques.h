@@ -3,13 +3,14 @@
 #include "budget/RegistrosPorTipoBC3.h"
 
 #include <algorithm>
+#include <array>
 #include <future>
-#include <optional>
 
-// The records of one kind read ahead a block at a time: T(records, kind, from, to) reads a block on a
-// thread of its own while the block before is used (see TRegistrosPorTipoBC3::DaLanzamiento), so
-// that reading and using overlap and no more than two blocks are held at once. Once the last block is read,
-// the kind's records are freed.
+// The records of one kind read ahead a block at a time: T::Lee(records, kind, from, to) reads a block
+// on a thread of its own while the block before is used (see TRegistrosPorTipoBC3::DaLanzamiento),
+// so that reading and using overlap. Two blocks take turns: each is read into the room of the one
+// used before it, so that no more than two are ever held, and their room is taken once. Once the
+// last block is read, the kind's records are freed.
 template <typename T> class TLecturaPorBloques final {
 public:
     // Starts reading the first block.
@@ -22,13 +23,16 @@ public:
 
     // The records of the kind.
     qsizetype DaTotal() const { return Total; }
-    // The next block, once read, the reading of the one after it begun; none after the last. What
-    // reading the block threw is thrown here.
-    std::optional<T> Siguiente() {
+    // The next block, once read, the reading of the one after it begun in the room of the block
+    // given before, which is no longer to be used; null after the last. What reading the block threw
+    // is thrown here.
+    const T* Siguiente() {
         if (!Proximo.valid()) {
-            return std::nullopt;
+            return nullptr;
         }
-        std::optional<T> bloque(Proximo.get());
+        Proximo.get();
+        const T* bloque = &Bloques[Turno];
+        Turno = 1 - Turno;
         Lanza();
         return bloque;
     }
@@ -39,13 +43,13 @@ private:
             return;
         }
         const qsizetype hasta = std::min(Total, Desde + PorBloque);
-        Proximo = std::async(Registros.DaLanzamiento(), [this, desde = Desde, hasta] {
-            T bloque(Registros, Etiqueta, desde, hasta);
-            if (hasta == Total) {
-                Registros.Libera(Etiqueta);
-            }
-            return bloque;
-        });
+        Proximo =
+            std::async(Registros.DaLanzamiento(), [this, &bloque = Bloques[Turno], desde = Desde, hasta] {
+                bloque.Lee(Registros, Etiqueta, desde, hasta);
+                if (hasta == Total) {
+                    Registros.Libera(Etiqueta);
+                }
+            });
         Desde = hasta;
     }
 
@@ -53,6 +57,8 @@ private:
     const char16_t Etiqueta;
     const qsizetype PorBloque;
     const qsizetype Total;
-    qsizetype Desde = 0;    // the first record not yet asked for
-    std::future<T> Proximo; // the block being read
+    qsizetype Desde = 0; // the first record not yet asked for
+    std::array<T, 2> Bloques;
+    int Turno = 0;             // the block being read
+    std::future<void> Proximo; // its reading; after the blocks, so that it ends before they go
 };

@@ -83,7 +83,7 @@ void TMedicion::LeeNodos(TLecturaPorBloques<TDescomposicionesBC3>& descomposicio
         }
         LeeHijos(indice, errores, *padre, codigoPadre, primero, fin);
     };
-    while (const std::optional<TDescomposicionesBC3> bloque = descomposiciones.Siguiente()) {
+    while (const TDescomposicionesBC3* bloque = descomposiciones.Siguiente()) {
         bloque->Recorre(leeRegistro);
     }
     // In key order, each key's nodes as sorted insertions would have left them.

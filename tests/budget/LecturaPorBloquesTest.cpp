@@ -11,8 +11,8 @@ namespace {
 
 // A block that keeps the texts of its records, and refuses the records of a "~X" kind.
 struct TBloqueTextos {
-    TBloqueTextos(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde,
-                  qsizetype hasta) {
+    void Lee(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde, qsizetype hasta) {
+        textos.clear();
         registros.Recorre(etiqueta, desde, hasta, [this](QStringView registro) {
             if (registro.startsWith(u"~D|X")) {
                 throw std::runtime_error("refused");
@@ -60,7 +60,7 @@ TEST(LecturaPorBloques, GivesEveryRecordOnceInOrder) {
         TLecturaPorBloques<TBloqueTextos> bloques(registros, u'D', porBloque);
         QStringList leidos;
         int vistos = 0;
-        while (const std::optional<TBloqueTextos> bloque = bloques.Siguiente()) {
+        while (const TBloqueTextos* bloque = bloques.Siguiente()) {
             EXPECT_LE(bloque->textos.size(), porBloque);
             leidos += bloque->textos;
             ++vistos;
