@@ -34,7 +34,7 @@ void AsignaComentario(TUnidadMedicion& linea, QStringView comentario, TTextosRep
 // The lines of a measurement record, six sub-fields each: type, comment, units, length, width,
 // height; appended to the lines read. Gives how many.
 qsizetype LeeLineas(QStringView campoLineas, TLectura& lectura,
-                    std::vector<std::unique_ptr<TUnidadMedicion>>& lineas) {
+                    platform::PageVector<std::unique_ptr<TUnidadMedicion>>& lineas) {
     TCampos& campos = lectura.lineas;
     const TLectorReales& reales = lectura.reales;
     campos.Asigna(campoLineas, u'\\');
@@ -54,18 +54,24 @@ qsizetype LeeLineas(QStringView campoLineas, TLectura& lectura,
 } // namespace
 
 TMedicionesBC3::TMedicionesBC3(const TRegistrosPorTipoBC3& registros) {
-    Registros.reserve(static_cast<std::size_t>(registros.DaTotal(u'M')));
+    // Room for all that the records could hold, a line taking six characters at least: the tables
+    // need not move as they fill, and their pages are only taken as they are written.
+    const auto total = static_cast<std::size_t>(registros.DaTotal(u'M'));
+    const auto largo = static_cast<std::size_t>(registros.DaLargo(u'M', 0, registros.DaTotal(u'M')));
+    Registros.reserve(total);
+    Textos.reserve(largo);
+    Lineas.reserve(largo / 6 + total);
     TLectura lectura;
     TCampos& campos = lectura.campos;
     registros.Recorre(u'M', [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         const QStringView codigos = campos.Cadena(1);
         const QStringView total = campos.Cadena(3);
-        Registros.push_back({Textos.size(), codigos.size(), total.size(),
+        Registros.push_back({static_cast<qsizetype>(Textos.size()), codigos.size(), total.size(),
                              lectura.repetidos.Da(campos.Cadena(2)),
                              LeeLineas(campos.Cadena(4), lectura, Lineas)});
-        Textos.append(codigos);
-        Textos.append(total);
+        Textos.insert(Textos.end(), codigos.begin(), codigos.end());
+        Textos.insert(Textos.end(), total.begin(), total.end());
     });
 }
 
@@ -76,7 +82,8 @@ void TMedicionesBC3::Cuelga(TMedicion& medicion, QStringList& errores) {
     for (TRegistro& registro : Registros) {
         const auto lineas = linea;
         linea += static_cast<std::ptrdiff_t>(registro.lineas);
-        codigos.Asigna(QStringView(Textos).sliced(registro.codigos, registro.largoCodigos), u'\\');
+        const QStringView textos(Textos.data(), static_cast<qsizetype>(Textos.size()));
+        codigos.Asigna(textos.sliced(registro.codigos, registro.largoCodigos), u'\\');
         const QStringView codigoPadre = codigos.Cadena(1);
         const QStringView codigoHijo = codigos.Cadena(2);
         bool ciclo = false;
@@ -93,10 +100,9 @@ void TMedicionesBC3::Cuelga(TMedicion& medicion, QStringList& errores) {
             continue;
         }
         nodo->Ocasionales.Fija(&TOcasionalesNodo::Posicion, registro.posicion);
-        nodo->Ocasionales.Fija(&TOcasionalesNodo::Total,
-                               QStringView(Textos)
-                                   .sliced(registro.codigos + registro.largoCodigos, registro.largoTotal)
-                                   .toString());
+        nodo->Ocasionales.Fija(
+            &TOcasionalesNodo::Total,
+            textos.sliced(registro.codigos + registro.largoCodigos, registro.largoTotal).toString());
         for (auto movida = lineas; movida != linea; ++movida) {
             nodo->UnidadesMedicion.Anade(std::move(*movida), nodo);
         }

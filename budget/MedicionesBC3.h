@@ -1,6 +1,7 @@
 #pragma once
 
 #include "budget/UnidadMedicion.h"
+#include "platform/PageAllocator.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,9 @@ private:
         qsizetype lineas;
     };
 
-    std::vector<TRegistro> Registros;
-    QString Textos;
-    std::vector<std::unique_ptr<TUnidadMedicion>> Lineas;
+    // Read on another thread and dropped on this one, the tables take their room from the system and
+    // give it back there, where it would stay in the heap of the thread that read them.
+    platform::PageVector<TRegistro> Registros;
+    platform::PageVector<QChar> Textos;
+    platform::PageVector<std::unique_ptr<TUnidadMedicion>> Lineas;
 };
