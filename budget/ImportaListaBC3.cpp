@@ -10,6 +10,7 @@
 #include "budget/TablaClaves.h"
 #include "budget/Textos.h"
 #include "budget/TextosRepetidos.h"
+#include "platform/PageAllocator.h"
 
 #include <future>
 
@@ -110,8 +111,9 @@ void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
 
 void TMedicion::LeeTextos(const TRegistrosPorTipoBC3& registros) {
     // The concept of a key in constant time, so that codes without a concept cost no scan: the
-    // first of the list, where the list's own search may give any concept of the key.
-    TTablaClaves<TConcepto*> porClave(Conceptos.DaTotal());
+    // first of the list, where the list's own search may give any concept of the key. Made on a
+    // thread of its own in a large file.
+    TTablaClaves<TConcepto*, platform::PageAllocator> porClave(Conceptos.DaTotal());
     for (int i = 0; i < Conceptos.DaTotal(); ++i) {
         TConcepto* concepto = Conceptos.DaPorPosicion(i);
         porClave.Anade(concepto->CodigoSin, concepto);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/PageAllocator.h"
-
 #include <QtGlobal>
 #include <algorithm>
 #include <tuple>
@@ -188,8 +186,8 @@ private:
         return Semilla;
     }
 
-    platform::PageVector<TNudo> Nudos; // every block of every sequence
-    std::vector<int> Raices;           // per sequence: its tree's root, or Ninguno
-    std::vector<int> Camino;           // Inserta's way down, kept for its room
+    std::vector<TNudo> Nudos; // every block of every sequence
+    std::vector<int> Raices;  // per sequence: its tree's root, or Ninguno
+    std::vector<int> Camino;  // Inserta's way down, kept for its room
     quint32 Semilla = 2463534242u;
 };

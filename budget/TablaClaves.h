@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/PageAllocator.h"
-
 #include <QHashFunctions>
 #include <QStringView>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,7 +11,9 @@
 // keeps its hash code beside it, and its text is read only when the codes agree: a table of Qt's
 // keeps no codes, and reads the text of every key of the sought size that it meets on the way. The
 // keys are views: their texts must outlive the table unchanged. Open addressing, at most half full.
-template <typename V> class TTablaClaves final {
+// A table made on another thread than the one that made the budget's tables takes an allocator that
+// gives its room back to the system (platform::PageAllocator) rather than to that thread's heap.
+template <typename V, template <typename> class Asignador = std::allocator> class TTablaClaves final {
 public:
     // Room for so many keys before it grows.
     explicit TTablaClaves(qsizetype previstas = 0) {
@@ -82,7 +83,7 @@ private:
     }
 
     void Crece() {
-        platform::PageVector<TCasilla> anteriores(2 * Casillas.size());
+        std::vector<TCasilla, Asignador<TCasilla>> anteriores(2 * Casillas.size());
         Casillas.swap(anteriores);
         for (TCasilla& casilla : anteriores) {
             if (casilla.codigo) {
@@ -91,8 +92,6 @@ private:
         }
     }
 
-    // A power of two of them. A large table lives as long as a reading, and its room goes back to the
-    // system with it rather than to the heap of the thread that made it.
-    platform::PageVector<TCasilla> Casillas;
+    std::vector<TCasilla, Asignador<TCasilla>> Casillas; // a power of two of them
     qsizetype Total = 0;
 };
