@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budget/Apartado.h"
 #include "budget/BusquedaPorMitades.h"
 #include "budget/OrdenaPorRachas.h"
 
@@ -27,23 +28,26 @@ public:
     // Frees the items in the order of their addresses: a large list freed in its own order, such as
     // the nodes in key order, would be read all over memory.
     void Nulo() {
-        std::sort(Elementos.begin(), Elementos.end(),
+        if (!Lista.EstaApartado()) {
+            return;
+        }
+        std::sort(EditaElementos().begin(), EditaElementos().end(),
                   [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
                       return std::less<const T*>()(a.get(), b.get());
                   });
-        Elementos.clear();
+        Lista.Quita();
     }
-    int DaTotal() const { return static_cast<int>(Elementos.size()); }
+    int DaTotal() const { return static_cast<int>(Elementos().size()); }
     T* DaPorPosicion(int indice) const {
-        return EsPosicion(indice) ? Elementos[static_cast<std::size_t>(indice)].get() : nullptr;
+        return EsPosicion(indice) ? Elementos()[static_cast<std::size_t>(indice)].get() : nullptr;
     }
     bool EsPosicion(int indice) const { return indice >= 0 && indice < DaTotal(); }
 
     // Position of an item (by identity), -1 when the list does not hold it.
     int DaPosicion(const T* elemento) const {
-        const auto it = std::find_if(Elementos.begin(), Elementos.end(),
+        const auto it = std::find_if(Elementos().begin(), Elementos().end(),
                                      [elemento](const std::unique_ptr<T>& e) { return e.get() == elemento; });
-        return it == Elementos.end() ? -1 : static_cast<int>(it - Elementos.begin());
+        return it == Elementos().end() ? -1 : static_cast<int>(it - Elementos().begin());
     }
 
 protected:
@@ -51,7 +55,7 @@ protected:
     // before it). Meaningful only on a list in that order.
     template <typename Orden> T* BuscaPorMitades(Orden ordenDe) const {
         return DaPorPosicion(DaPosicionPorMitades(DaTotal(), [this, &ordenDe](int i) {
-            return ordenDe(Elementos[static_cast<std::size_t>(i)].get());
+            return ordenDe(Elementos()[static_cast<std::size_t>(i)].get());
         }));
     }
     // The item whose id (idDe(item), which may assign one) is the given id: a binary search,
@@ -65,7 +69,7 @@ protected:
     }
     // The first item, from position 0, for which cumple(item) holds.
     template <typename Condicion> T* BuscaPrimero(Condicion cumple) const {
-        for (const auto& elemento : Elementos) {
+        for (const auto& elemento : Elementos()) {
             if (cumple(elemento.get())) {
                 return elemento.get();
             }
@@ -73,26 +77,27 @@ protected:
         return nullptr;
     }
     T* Inserta(int indice, std::unique_ptr<T> elemento) {
-        const auto lugar = Elementos.begin() + std::clamp(indice, 0, DaTotal());
-        return Elementos.insert(lugar, std::move(elemento))->get();
+        TElementos& elementos = EditaElementos();
+        const auto lugar = elementos.begin() + std::clamp(indice, 0, DaTotal());
+        return elementos.insert(lugar, std::move(elemento))->get();
     }
     T* Agrega(std::unique_ptr<T> elemento) { return Inserta(DaTotal(), std::move(elemento)); }
     bool Elimina(int indice) {
         if (!EsPosicion(indice)) {
             return false;
         }
-        Elementos.erase(Elementos.begin() + indice);
+        EditaElementos().erase(EditaElementos().begin() + indice);
         return true;
     }
     // Sorts by a three-way comparison of items (negative: first before second). Not stable: the
     // order among items that compare equal is the one std::sort leaves. When no two items compare
     // equal there is one order only, found by merging the runs of the list that are in order.
     template <typename Comparacion> void OrdenaPor(Comparacion compara) {
-        std::vector<int> posiciones(Elementos.size());
+        std::vector<int> posiciones(Elementos().size());
         std::iota(posiciones.begin(), posiciones.end(), 0);
         const auto antes = [this, &compara](int a, int b) {
-            return compara(Elementos[static_cast<std::size_t>(a)].get(),
-                           Elementos[static_cast<std::size_t>(b)].get()) < 0;
+            return compara(Elementos()[static_cast<std::size_t>(a)].get(),
+                           Elementos()[static_cast<std::size_t>(b)].get()) < 0;
         };
         OrdenaPorRachas(posiciones, antes);
         const bool distintos =
@@ -102,7 +107,7 @@ protected:
             Reordena(posiciones);
             return;
         }
-        std::sort(Elementos.begin(), Elementos.end(),
+        std::sort(EditaElementos().begin(), EditaElementos().end(),
                   [&compara](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
                       return compara(a.get(), b.get()) < 0;
                   });
@@ -111,10 +116,10 @@ protected:
     // Puts the item at posiciones[0] first, the one at posiciones[1] second, and so on; false, and
     // the list as it was, unless posiciones holds every position of the list once.
     bool Reordena(const std::vector<int>& posiciones) {
-        if (posiciones.size() != Elementos.size()) {
+        if (posiciones.size() != Elementos().size()) {
             return false;
         }
-        std::vector<bool> vista(Elementos.size(), false);
+        std::vector<bool> vista(Elementos().size(), false);
         for (const int posicion : posiciones) {
             if (!EsPosicion(posicion) || vista[static_cast<std::size_t>(posicion)]) {
                 return false;
@@ -122,13 +127,21 @@ protected:
             vista[static_cast<std::size_t>(posicion)] = true;
         }
         std::vector<std::unique_ptr<T>> ordenados;
-        ordenados.reserve(Elementos.size());
+        ordenados.reserve(Elementos().size());
         for (const int posicion : posiciones) {
-            ordenados.push_back(std::move(Elementos[static_cast<std::size_t>(posicion)]));
+            ordenados.push_back(std::move(EditaElementos()[static_cast<std::size_t>(posicion)]));
         }
-        Elementos.swap(ordenados);
+        EditaElementos().swap(ordenados);
         return true;
     }
 
-    std::vector<std::unique_ptr<T>> Elementos;
+    // The items, to read, and to change, which sets them apart first.
+    using TElementos = std::vector<std::unique_ptr<T>>;
+    const TElementos& Elementos() const { return Lista.Da(); }
+    TElementos& EditaElementos() { return Lista.Edita(); }
+
+private:
+    // Set apart on the heap once the list holds an item: most nodes have no lines, and an empty list
+    // takes the room of one pointer.
+    TApartado<TElementos> Lista;
 };

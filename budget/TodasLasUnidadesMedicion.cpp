@@ -23,7 +23,7 @@ bool TTodasLasUnidadesMedicion::Borra(int indice) {
 
 double TTodasLasUnidadesMedicion::DaTotalMedicion() const {
     double total = 0;
-    for (const auto& linea : Elementos) {
+    for (const auto& linea : Elementos()) {
         total += linea->DaMedicionParcial();
     }
     return total;
@@ -31,7 +31,7 @@ double TTodasLasUnidadesMedicion::DaTotalMedicion() const {
 
 double TTodasLasUnidadesMedicion::DaTotalItems() const {
     double total = 0;
-    for (const auto& linea : Elementos) {
+    for (const auto& linea : Elementos()) {
         total += linea->Unidades != 0 ? linea->Unidades : 1;
     }
     return total;
@@ -39,6 +39,7 @@ double TTodasLasUnidadesMedicion::DaTotalItems() const {
 
 void TTodasLasUnidadesMedicion::Swap(int a, int b) {
     if (EsPosicion(a) && EsPosicion(b)) {
-        std::swap(Elementos[static_cast<std::size_t>(a)], Elementos[static_cast<std::size_t>(b)]);
+        std::swap(EditaElementos()[static_cast<std::size_t>(a)],
+                  EditaElementos()[static_cast<std::size_t>(b)]);
     }
 }

@@ -49,7 +49,7 @@ int TTodosLosNodos::DaLugarOrdenado(const TNodo* nodo) const {
     }
     const QString& clave = nodo->DaClave();
     const platform::TextOrder orden(Qt::CaseSensitive);
-    if (DaTotal() > 0 && orden.compare(clave, Elementos.front()->DaClave()) < 0) {
+    if (DaTotal() > 0 && orden.compare(clave, Elementos().front()->DaClave()) < 0) {
         return 0;
     }
     for (int j = 0; j + 1 < DaTotal(); ++j) {
@@ -128,7 +128,7 @@ TNodo* TTodosLosNodos::DaNodoPorPadreHijo(const QString& codigoPadre, const QStr
             return hallado;
         }
     }
-    for (const auto& nodo : Elementos) {
+    for (const auto& nodo : Elementos()) {
         if (nodo->DaClave() == claveHijo) {
             if (TNodo* hallado = ubica(nodo.get())) {
                 return hallado;
@@ -162,7 +162,7 @@ int TTodosLosNodos::DaPosicionHijo(const TNodo* nodo) const {
 
 int TTodosLosNodos::DaMayorNivel() const {
     int mayor = 0;
-    for (const auto& nodo : Elementos) {
+    for (const auto& nodo : Elementos()) {
         mayor = std::max(mayor, nodo->DaNivel());
     }
     return mayor;
@@ -184,7 +184,7 @@ bool TTodosLosNodos::IntercambiaHijos(TNodo* a, TNodo* b) {
 
 bool TTodosLosNodos::ExportaPorConceptoCodigoSin(const QString& fichero) const {
     QStringList claves;
-    for (const auto& nodo : Elementos) {
+    for (const auto& nodo : Elementos()) {
         claves.append(nodo->DaClave());
     }
     return platform::writeTextLines(fichero, claves);
