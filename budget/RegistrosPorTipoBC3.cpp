@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 
 #include <QByteArrayView>
+#include <cstring>
 #include <future>
 #include <type_traits>
 
@@ -128,8 +129,9 @@ void TRegistrosPorTipoBC3::ClasificaPrimero(Fichero fichero, const TRegistro& re
     }
 }
 
-// Each kind's records, as they are, into a text of its own; the kinds of a large file are copied at
-// once, each on a thread of its own, into room taken here.
+// Each kind's records, as they are, into a text of its own, sized here. A large file's records are
+// copied at once, in pieces of about a megabyte each on a thread of its own: the largest kind, which
+// may be half the file, takes no longer to copy than the others.
 template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
     std::vector<std::future<void>> copias;
     for (TTipo& tipo : Tipos) {
@@ -146,15 +148,28 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
         for (const TRegistro& registro : tipo.registros) {
             largo += registro.fin - registro.inicio;
         }
-        destino.reserve(static_cast<std::size_t>(largo));
-        copias.push_back(std::async(Lanzamiento, [&tipo, &destino, fichero] {
-            for (TRegistro& registro : tipo.registros) {
-                const auto inicio = static_cast<qsizetype>(destino.size());
-                const auto copiado = fichero.sliced(registro.inicio, registro.fin - registro.inicio);
-                destino.insert(destino.end(), copiado.begin(), copiado.end());
-                registro = {inicio, static_cast<qsizetype>(destino.size()), registro.variasLineas};
+        destino.resize(static_cast<std::size_t>(largo));
+        qsizetype lugar = 0; // where the piece's first record goes
+        for (std::size_t desde = 0; desde < tipo.registros.size();) {
+            std::size_t hasta = desde;
+            qsizetype pieza = 0;
+            for (; hasta < tipo.registros.size() && pieza < LargoPieza; ++hasta) {
+                pieza += tipo.registros[hasta].fin - tipo.registros[hasta].inicio;
             }
-        }));
+            copias.push_back(std::async(Lanzamiento, [&tipo, &destino, fichero, desde, hasta, lugar] {
+                qsizetype inicio = lugar;
+                for (std::size_t i = desde; i < hasta; ++i) {
+                    TRegistro& registro = tipo.registros[i];
+                    const auto copiado = fichero.sliced(registro.inicio, registro.fin - registro.inicio);
+                    std::memcpy(destino.data() + inicio, copiado.data(),
+                                static_cast<std::size_t>(copiado.size()) * sizeof(destino[0]));
+                    registro = {inicio, inicio + copiado.size(), registro.variasLineas};
+                    inicio += copiado.size();
+                }
+            }));
+            lugar += pieza;
+            desde = hasta;
+        }
     }
     for (std::future<void>& copia : copias) {
         copia.get();

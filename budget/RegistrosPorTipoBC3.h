@@ -75,7 +75,7 @@ private:
     // own, which go back to the system when the kind is freed, by whichever thread read it.
     struct TTipo {
         std::vector<TRegistro> registros;
-        platform::PageVector<QChar> texto;
+        platform::PageVector<char16_t> texto;
         platform::PageVector<char> bytes;
     };
 
@@ -95,6 +95,8 @@ private:
 
     // From this many characters or bytes on, a file is read on several threads.
     static constexpr qsizetype LargoEnHilos = 256 * 1024;
+    // The characters or bytes of records copied on one thread.
+    static constexpr qsizetype LargoPieza = 1024 * 1024;
 
     const platform::CodePage* Pagina = nullptr; // of the bytes, when the file is kept as bytes
     std::launch Lanzamiento = std::launch::deferred;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <new>
 #include <sys/mman.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -29,6 +30,13 @@ public:
             throw std::bad_alloc();
         }
         return static_cast<T*>(pages);
+    }
+
+    // An element made without a value is left as the memory holds it, and one of a class as its
+    // default constructor leaves it: a buffer sized to be written over is not written twice.
+    template <typename U> void construct(U* element) { ::new (static_cast<void*>(element)) U; }
+    template <typename U, typename... Args> void construct(U* element, Args&&... args) {
+        ::new (static_cast<void*>(element)) U(std::forward<Args>(args)...);
     }
 
     void deallocate(T* buffer, std::size_t count) noexcept {

@@ -43,8 +43,20 @@ TPorTipo Esperado(const QString& texto, bool& empiezanPorTilde) {
     return porTipo;
 }
 
+// A file of some megabytes, whose kinds are copied in several pieces, on threads of their own.
+QString Grande() {
+    QString texto;
+    for (int i = 0; i < 20000; ++i) {
+        texto +=
+            u"~C|P%1|m2|Partida número %1|%1|\r\n~T|P%1|Texto %2\r\nsegunda línea|\r\n~D|P%1|A\\1\\2\\|\r\n"_s
+                .arg(i)
+                .arg(QString(60, u'á'));
+    }
+    return texto;
+}
+
 // The same records from a text, its lines and its bytes in a code page, whatever the line ends, blank
-// lines, continuations and text before the first record; and the records left after others are
+// lines, continuations, text before the first record and size; and the records left after others are
 // freed.
 TEST(RegistrosPorTipoBC3, CutsAsCompactaJoinsTheLinesWhateverTheSource) {
     const QString casos[] = {
@@ -55,9 +67,10 @@ TEST(RegistrosPorTipoBC3, CutsAsCompactaJoinsTheLinesWhateverTheSource) {
         u"\r\n\r\nsuelta\r\n~C|A|"_s,
         u"\n  ~C|A|\n~K|a|\n  ~C|B|\n~c|x|\n~|\n~C"_s,
         u"~K|1|\n~K|2|\n~X|\nlinea ~D|x|\n~D|P|H\\1\\2\\|\n~M|P\\H|||\\a\\1\\2\\3\\4\\|"_s,
+        Grande(),
     };
     for (const QString& texto : casos) {
-        SCOPED_TRACE(texto.toStdString());
+        SCOPED_TRACE(texto.left(200).toStdString());
         bool empiezanPorTilde = false;
         const TPorTipo esperado = Esperado(texto, empiezanPorTilde);
         TRegistrosPorTipoBC3 deTexto(texto);
