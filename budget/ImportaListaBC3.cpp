@@ -17,7 +17,7 @@
 namespace {
 
 // Decomposition records read ahead at a time: a hundred kilobytes or two.
-constexpr qsizetype RegistrosPorBloque = 1024;
+constexpr qsizetype RegistrosPorBloque = 2048;
 
 void Informa(TProgreso* progreso, int porcentaje) {
     if (progreso) {
