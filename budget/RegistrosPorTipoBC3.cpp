@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <cstring>
 #include <future>
+#include <thread>
 #include <type_traits>
 
 namespace {
@@ -130,9 +131,11 @@ void TRegistrosPorTipoBC3::ClasificaPrimero(Fichero fichero, const TRegistro& re
 }
 
 // Each kind's records, as they are, into a text of its own, sized here. A large file's records are
-// copied at once, in pieces of about a megabyte each on a thread of its own: the largest kind, which
-// may be half the file, takes no longer to copy than the others.
+// copied at once, in pieces of about a processor's share of the file, each on a thread of its own:
+// the largest kind, which may be half the file, takes no longer to copy than the others.
 template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
+    const qsizetype largoPieza =
+        std::max<qsizetype>(1, fichero.size() / std::max(1U, std::thread::hardware_concurrency()));
     std::vector<std::future<void>> copias;
     for (TTipo& tipo : Tipos) {
         auto& destino = [&tipo]() -> auto& {
@@ -153,7 +156,7 @@ template <typename Fichero> void TRegistrosPorTipoBC3::Separa(Fichero fichero) {
         for (std::size_t desde = 0; desde < tipo.registros.size();) {
             std::size_t hasta = desde;
             qsizetype pieza = 0;
-            for (; hasta < tipo.registros.size() && pieza < LargoPieza; ++hasta) {
+            for (; hasta < tipo.registros.size() && pieza < largoPieza; ++hasta) {
                 pieza += tipo.registros[hasta].fin - tipo.registros[hasta].inicio;
             }
             copias.push_back(std::async(Lanzamiento, [&tipo, &destino, fichero, desde, hasta, lugar] {

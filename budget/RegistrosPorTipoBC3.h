@@ -95,8 +95,6 @@ private:
 
     // From this many characters or bytes on, a file is read on several threads.
     static constexpr qsizetype LargoEnHilos = 256 * 1024;
-    // The characters or bytes of records copied on one thread.
-    static constexpr qsizetype LargoPieza = 1024 * 1024;
 
     const platform::CodePage* Pagina = nullptr; // of the bytes, when the file is kept as bytes
     std::launch Lanzamiento = std::launch::deferred;
