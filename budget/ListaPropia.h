@@ -39,7 +39,10 @@ public:
     }
     int DaTotal() const { return static_cast<int>(Elementos().size()); }
     T* DaPorPosicion(int indice) const {
-        return EsPosicion(indice) ? Elementos()[static_cast<std::size_t>(indice)].get() : nullptr;
+        const TElementos& elementos = Elementos();
+        return indice >= 0 && static_cast<std::size_t>(indice) < elementos.size()
+                   ? elementos[static_cast<std::size_t>(indice)].get()
+                   : nullptr;
     }
     bool EsPosicion(int indice) const { return indice >= 0 && indice < DaTotal(); }
 
