@@ -79,10 +79,10 @@ void TMedicionesBC3::Cuelga(TMedicion& medicion, QStringList& errores) {
     TIndiceNodosBC3 indice(medicion.Nodos);
     TCampos codigos;
     auto linea = Lineas.begin();
+    const QStringView textos(Textos.data(), static_cast<qsizetype>(Textos.size()));
     for (TRegistro& registro : Registros) {
         const auto lineas = linea;
         linea += static_cast<std::ptrdiff_t>(registro.lineas);
-        const QStringView textos(Textos.data(), static_cast<qsizetype>(Textos.size()));
         codigos.Asigna(textos.sliced(registro.codigos, registro.largoCodigos), u'\\');
         const QStringView codigoPadre = codigos.Cadena(1);
         const QStringView codigoHijo = codigos.Cadena(2);
