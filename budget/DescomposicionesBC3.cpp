@@ -37,7 +37,7 @@ void TDescomposicionesBC3::Lee(const TRegistrosPorTipoBC3& registros, char16_t e
     registros.Recorre(etiqueta, desde, hasta, [&](QStringView registro) {
         campos.Asigna(DaCamposTrasEtiqueta(registro), u'|');
         const QStringView padre = campos.Cadena(1);
-        TRegistro leido{static_cast<qsizetype>(Textos.size()), padre.size(), Hijos.size(), Hijos.size()};
+        TRegistro leido{static_cast<qsizetype>(Textos.size()), padre.size(), Hijos.size(), Hijos.size(), -1};
         Anade(Textos, padre);
         // The children field, read in threes: code, factor, yield.
         hijos.Asigna(campos.Cadena(2), u'\\');
@@ -46,7 +46,7 @@ void TDescomposicionesBC3::Lee(const TRegistrosPorTipoBC3& registros, char16_t e
             Lugares.emplace_back(Textos.size(), codigo.size());
             Anade(Textos, codigo);
             Hijos.push_back(
-                {{}, DaUnoSiCero(hijos.Valor(k + 1, reales)), DaUnoSiCero(hijos.Valor(k + 2, reales))});
+                {{}, DaUnoSiCero(hijos.Valor(k + 1, reales)), DaUnoSiCero(hijos.Valor(k + 2, reales)), -1});
         }
         leido.finHijos = Hijos.size();
         Registros.push_back(leido);

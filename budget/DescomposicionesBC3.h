@@ -13,22 +13,36 @@ class TRegistrosPorTipoBC3;
 // while the tree is made (see TLecturaPorBloques).
 class TDescomposicionesBC3 final {
 public:
-    // A child as its record gives it: its code, and its factor and yield as numbers.
+    // A child as its record gives it: its code, and its factor and yield as numbers; and its key's
+    // rank, once given (see AsignaRangos).
     struct THijo {
         QStringView codigo;
         double factor;
         double cantidad;
+        int rango;
     };
 
     // Reads the records of a kind ("~D") from a position (from 0) to another, that one left out, in
     // place of the block's records before, in their room.
     void Lee(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde, qsizetype hasta);
 
-    // Calls haz(parent's code, first child, end of the children) for every record, in file order.
+    // Gives every code of the block, the parents' and the children's, the rank rangoDe(code) of its
+    // key: the look-ups of a block read on another thread are made there.
+    template <typename Rango> void AsignaRangos(Rango&& rangoDe) {
+        for (TRegistro& registro : Registros) {
+            registro.rangoPadre = rangoDe(DaPadre(registro));
+        }
+        for (THijo& hijo : Hijos) {
+            hijo.rango = rangoDe(hijo.codigo);
+        }
+    }
+
+    // Calls haz(parent's code, its key's rank, first child, end of the children) for every record,
+    // in file order.
     template <typename Accion> void Recorre(Accion&& haz) const {
         for (const TRegistro& registro : Registros) {
-            haz(QStringView(Textos.data(), registro.padre + registro.largoPadre).sliced(registro.padre),
-                Hijos.data() + registro.primerHijo, Hijos.data() + registro.finHijos);
+            haz(DaPadre(registro), registro.rangoPadre, Hijos.data() + registro.primerHijo,
+                Hijos.data() + registro.finHijos);
         }
     }
 
@@ -39,7 +53,12 @@ private:
         qsizetype largoPadre;
         std::size_t primerHijo;
         std::size_t finHijos;
+        int rangoPadre;
     };
+
+    QStringView DaPadre(const TRegistro& registro) const {
+        return QStringView(Textos.data(), registro.padre + registro.largoPadre).sliced(registro.padre);
+    }
 
     // A block's room, taken from the system, goes back there when the reading is done, where it would
     // stay in the heap of the thread that read it first.

@@ -42,8 +42,12 @@ TIndiceDescomposicionBC3::TIndiceDescomposicionBC3(TTodosLosNodos& nodos)
     }
 }
 
-TIndiceDescomposicionBC3::TRacha TIndiceDescomposicionBC3::DaRacha(QStringView clave) const {
-    const int rango = Rangos.DaValor(clave, -1);
+int TIndiceDescomposicionBC3::DaRango(QStringView codigo) const {
+    QString espacio;
+    return Rangos.DaValor(DaClaveVista(codigo, espacio), -1);
+}
+
+TIndiceDescomposicionBC3::TRacha TIndiceDescomposicionBC3::DaRacha(int rango) const {
     if (rango < 0) {
         return {};
     }
@@ -57,17 +61,15 @@ TNodo* TIndiceDescomposicionBC3::DaHallado(const TRacha& racha) const {
     return Nodos.DaPorPosicion(Rachas.DaEn(racha.rango, posicion - racha.inicio));
 }
 
-TNodo* TIndiceDescomposicionBC3::DaPorNodo(QStringView codigo) const {
-    QString espacio;
-    const TRacha racha = DaRacha(DaClaveVista(codigo, espacio));
+TNodo* TIndiceDescomposicionBC3::DaPorNodo(int rango) const {
+    const TRacha racha = DaRacha(rango);
     // A list in key order has no node of a key it does not hold.
     return racha.rango < 0 ? nullptr : DaHallado(racha);
 }
 
-TNodo* TIndiceDescomposicionBC3::HazHijo(QStringView codigo, TNodo& padre, bool& enlazado) {
+TNodo* TIndiceDescomposicionBC3::HazHijo(int rango, TNodo& padre, bool& enlazado) {
     enlazado = false;
-    QString espacio;
-    const TRacha racha = DaRacha(DaClaveVista(codigo, espacio));
+    const TRacha racha = DaRacha(rango);
     if (racha.rango < 0) {
         return nullptr;
     }

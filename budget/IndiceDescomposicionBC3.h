@@ -25,16 +25,20 @@ public:
     // the list are hung only through it, and their values other than Factor and Cantidad stay.
     explicit TIndiceDescomposicionBC3(TTodosLosNodos& nodos);
 
-    // The node of a code ("#" signs ignored) that the list's DaPorNodo meets; null when none.
-    TNodo* DaPorNodo(QStringView codigo) const;
-    // The node that takes a child of the code under the parent, hung under it by EnlazaHijo: the
-    // node that DaPorNodo meets when it has no parent, else the node of a further place of its
-    // concept, added to the list where a sorted insertion would put it, with the values of the node
-    // met (see TNodo::operator=), no parent, children or lines, and the next number (see
+    // The rank of a code's key ("#" signs ignored) among the list's keys; -1 when the list holds no
+    // node of it. It reads only the keys' table, made with the index: other threads may ask while
+    // the index is in use.
+    int DaRango(QStringView codigo) const;
+    // The node of a code, by its key's rank, that the list's DaPorNodo meets; null when none.
+    TNodo* DaPorNodo(int rango) const;
+    // The node that takes a child of the code (by its key's rank) under the parent, hung under it by
+    // EnlazaHijo: the node that DaPorNodo meets when it has no parent, else the node of a further place of
+    // its concept, added to the list where a sorted insertion would put it, with the values of the node met
+    // (see TNodo::operator=), no parent, children or lines, and the next number (see
     // TTodosLosNodos::AnadeNodo). Null when the list holds no node of the code. A node that hanging
     // would put in a loop is given unhung, and enlazado is false; the factor and the yield of one
     // hung are the caller's to set.
-    TNodo* HazHijo(QStringView codigo, TNodo& padre, bool& enlazado);
+    TNodo* HazHijo(int rango, TNodo& padre, bool& enlazado);
     // Puts the list's nodes in the index's order, which is key order.
     void Ordena();
 
@@ -52,7 +56,7 @@ private:
         int sueltos = 0;
     };
 
-    TRacha DaRacha(QStringView clave) const;
+    TRacha DaRacha(int rango) const;
     // The run's node that DaPorNodo meets.
     TNodo* DaHallado(const TRacha& racha) const;
     // Adds a copy of the model to the run, as HazHijo tells.

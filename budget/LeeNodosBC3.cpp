@@ -6,6 +6,8 @@
 #include "platform/MessageService.h"
 #include "platform/TextCompare.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // Every concept's key comes after the one before it: a list in key order without repeated keys.
@@ -38,7 +40,7 @@ void LeeHijos(TIndiceDescomposicionBC3& indice, QStringList& errores, TNodo& pad
     for (const TDescomposicionesBC3::THijo* leido = primero; leido != fin; ++leido) {
         const QStringView codigoHijo = leido->codigo;
         bool enlazado = false;
-        TNodo* hijo = indice.HazHijo(codigoHijo, padre, enlazado);
+        TNodo* hijo = indice.HazHijo(leido->rango, padre, enlazado);
         if (!hijo) {
             platform::messages().showMessage(QStringLiteral("Error, el nodo debería existir :") +
                                              codigoHijo.toString());
@@ -65,17 +67,23 @@ void TMedicion::LeeNodos(TLecturaPorBloques<TDescomposicionesBC3>& descomposicio
         progreso->SetProgreso(20);
     }
     TIndiceDescomposicionBC3 indice(Nodos);
+    // The look-ups of the codes' keys, a good part of the pass, are made where each block is read.
+    descomposiciones.Prepara([&indice](TDescomposicionesBC3& bloque) {
+        bloque.AsignaRangos([&indice](QStringView codigo) { return indice.DaRango(codigo); });
+    });
+    const auto sinPreparar = qScopeGuard([&descomposiciones] { descomposiciones.Prepara({}); });
     const qsizetype total = descomposiciones.DaTotal();
     qsizetype i = 0;
     int informado = -1;
-    const auto leeRegistro = [&](QStringView codigoPadre, const TDescomposicionesBC3::THijo* primero,
+    const auto leeRegistro = [&](QStringView codigoPadre, int rangoPadre,
+                                 const TDescomposicionesBC3::THijo* primero,
                                  const TDescomposicionesBC3::THijo* fin) {
         const int porcentaje = static_cast<int>(70 + (i++ * 20) / total);
         if (progreso && porcentaje != informado) {
             progreso->SetProgreso(porcentaje);
             informado = porcentaje;
         }
-        TNodo* padre = indice.DaPorNodo(codigoPadre);
+        TNodo* padre = indice.DaPorNodo(rangoPadre);
         if (!padre) {
             errores.append(QStringLiteral("Error TMedicion::LeeNodos. Nodo base no existente :") +
                            codigoPadre.toString());

@@ -101,14 +101,15 @@ protected:
                 codigo = QString::fromUtf8(Codigos[azar() % std::size(Codigos)]); // maybe no key of the list
             }
             codigo.insert(static_cast<qsizetype>(azar() % (codigo.size() + 1)), QLatin1Char('#'));
-            ASSERT_EQ(NumeroDe(indice.DaPorNodo(codigo)), NumeroDe(gemela.DaPorNodo(codigo)))
+            ASSERT_EQ(NumeroDe(indice.DaPorNodo(indice.DaRango(codigo))), NumeroDe(gemela.DaPorNodo(codigo)))
                 << codigo.toStdString();
             if (azar() % 3 == 0) {
                 continue;
             }
             const int numeroPadre = 1 + static_cast<int>(azar() % static_cast<unsigned>(gemela.Contador));
             bool enlazado = false;
-            TNodo* hijo = indice.HazHijo(codigo, *PorNumero(medicion.Nodos, numeroPadre), enlazado);
+            TNodo* hijo =
+                indice.HazHijo(indice.DaRango(codigo), *PorNumero(medicion.Nodos, numeroPadre), enlazado);
             bool enlazadoGemela = false;
             TNodo* hijoGemela =
                 HazHijoEnLista(gemela, codigo, *PorNumero(gemela, numeroPadre), enlazadoGemela);
@@ -162,7 +163,7 @@ TEST_P(IndiceDescomposicionBC3, ACopyRefusedForDepthStaysToBeMet) {
     const int hondo = medicion.Nodos.DaTotal();
     for (const int padre : {raiz, hondo, raiz, raiz}) {
         bool enlazado = false;
-        const TNodo* hijo = indice.HazHijo(u"A", *PorNumero(medicion.Nodos, padre), enlazado);
+        const TNodo* hijo = indice.HazHijo(indice.DaRango(u"A"), *PorNumero(medicion.Nodos, padre), enlazado);
         bool enlazadoGemela = false;
         const TNodo* hijoGemela =
             HazHijoEnLista(gemela, QStringLiteral("A"), *PorNumero(gemela, padre), enlazadoGemela);

@@ -13,6 +13,7 @@ namespace {
 struct TBloqueTextos {
     void Lee(const TRegistrosPorTipoBC3& registros, char16_t etiqueta, qsizetype desde, qsizetype hasta) {
         textos.clear();
+        preparaciones = 0;
         registros.Recorre(etiqueta, desde, hasta, [this](QStringView registro) {
             if (registro.startsWith(u"~D|X")) {
                 throw std::runtime_error("refused");
@@ -21,6 +22,7 @@ struct TBloqueTextos {
         });
     }
     QStringList textos;
+    int preparaciones = 0;
 };
 
 // Records of a small file, read on the thread that asks for them, or of a large one, whose blocks
@@ -69,6 +71,28 @@ TEST(LecturaPorBloques, GivesEveryRecordOnceInOrder) {
         EXPECT_FALSE(bloques.Siguiente());
         EXPECT_EQ(leidos, esperados);
         EXPECT_EQ(registros.DaTotal(u'D'), 0);
+    }
+}
+
+// Once asked for, every block is prepared once before it is given, the one being read then too,
+// whether blocks are read on threads of their own or when asked for; once the preparations end, a
+// block being read then on a thread of its own is the last one prepared.
+TEST(LecturaPorBloques, PreparesEachBlockGivenBetweenTheAskingAndTheEnd) {
+    for (const bool grande : {false, true}) {
+        SCOPED_TRACE(grande);
+        TRegistrosPorTipoBC3 registros = Registros(12, -1, grande);
+        TLecturaPorBloques<TBloqueTextos> bloques(registros, u'D', 2);
+        std::vector<int> preparaciones;
+        const auto siguiente = [&] { preparaciones.push_back(bloques.Siguiente()->preparaciones); };
+        siguiente();
+        bloques.Prepara([](TBloqueTextos& bloque) { ++bloque.preparaciones; });
+        siguiente();
+        siguiente();
+        siguiente();
+        bloques.Prepara({});
+        siguiente();
+        siguiente();
+        EXPECT_EQ(preparaciones, (std::vector<int>{0, 1, 1, 1, grande ? 1 : 0, 0}));
     }
 }
 
