@@ -49,9 +49,11 @@ bool LeePiezas(const QString& fichero, QByteArray& bytes) {
         lecturas.push_back(
             std::async(std::launch::async, LeePieza, fichero, desde, hasta - desde, bytes.data() + desde));
     }
+    // Every piece is waited for before bytes may go, also when get() carries over a thread's
+    // exception: a future of std::async waits for its thread when it is destroyed.
     bool leidas = true;
     for (std::future<bool>& lectura : lecturas) {
-        leidas = lectura.get() && leidas; // every piece is waited for: each writes into bytes
+        leidas = lectura.get() && leidas;
     }
     return leidas;
 }
