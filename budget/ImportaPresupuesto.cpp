@@ -1,10 +1,10 @@
 #include "budget/CodificacionBC3.h"
+#include "budget/LeeFichero.h"
 #include "budget/Medicion.h"
 #include "budget/Progreso.h"
 #include "budget/RegistrosPorTipoBC3.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <exception>
 
@@ -17,19 +17,6 @@ QString DaExtension(const QString& fichero) {
     const QString nombre = QFileInfo(fichero).fileName();
     const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
     return punto < 0 ? QString() : nombre.sliced(punto).toUpper();
-}
-
-// The file's bytes; nothing when it cannot be read.
-std::optional<QByteArray> LeeBytes(const QString& fichero) {
-    QFile archivo(fichero);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // A file in a single-byte code page keeps its bytes, each record decoded when it is read; another
@@ -79,7 +66,7 @@ bool TMedicion::ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList&
         const bool bc3 = extension == QLatin1String(".BC3");
         if (!bc3 && extension != QLatin1String(".B5D")) {
             errores.append(Origen + QStringLiteral("Extensión de fichero no leída :") + fichero);
-        } else if (std::optional<QByteArray> bytes = LeeBytes(fichero)) {
+        } else if (std::optional<QByteArray> bytes = LeeFichero(fichero)) {
             resultado = bc3 ? LeeBC3(*this, std::move(*bytes), errores, progreso)
                             : LeeB5(*this, std::move(*bytes), errores, progreso);
         } else {

@@ -11,7 +11,9 @@ TIndiceNodosBC3::TIndiceNodosBC3(const TTodosLosNodos& nodos) : Nodos(nodos) {
     for (int i = 0; i < nodos.DaTotal(); ++i) {
         const QString& clave = nodos.DaPorPosicion(i)->DaClave();
         if (!racha || *anterior != clave) {
+            const qsizetype claves = Rachas.DaTotal();
             racha = &Rachas.Anade(clave, {i, i, false});
+            EnOrden = EnOrden && Rachas.DaTotal() > claves;
         }
         racha->fin = i + 1;
         anterior = &clave;
@@ -26,7 +28,7 @@ void TIndiceNodosBC3::IndexaPadres(QStringView clave, TRacha& racha) {
     racha.indexada = true;
     for (int i = racha.inicio; i < racha.fin; ++i) {
         const TNodo* nodo = Nodo(i);
-        if (nodo->DaClave() != clave) {
+        if (!EnOrden && nodo->DaClave() != clave) {
             continue; // another key's, in a list out of order
         }
         if (nodo->Padre) {
@@ -61,7 +63,7 @@ TNodo* TIndiceNodosBC3::RecorreRacha(const TRacha& racha, QStringView clave, QSt
                                      TNodo* primerPadre, bool& ciclo) const {
     for (int i = racha.inicio; i < racha.fin; ++i) {
         TNodo* nodo = Nodo(i);
-        if (nodo->DaClave() != clave) {
+        if (!EnOrden && nodo->DaClave() != clave) {
             continue; // another key's, in a list out of order
         }
         if (nodo->Padre) {

@@ -56,4 +56,7 @@ private:
     TTablaClaves<TRacha> Rachas;          // key (the concepts' own text) -> its run
     QHash<quint64, int> PrimeroBajoPadre; // parent key and key -> first position under it
     QHash<int, TSinPadre> SinPadre;       // key -> parentless positions
+    // No key's nodes are split by another's: a run holds its key's nodes only, and they need not be
+    // told apart from others by their keys, which each take a read of the node and of its concept.
+    bool EnOrden = true;
 };

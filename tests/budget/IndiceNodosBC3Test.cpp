@@ -68,4 +68,42 @@ TEST(IndiceNodosBC3, AnswersAsTheListsOwnSearch) {
     }
 }
 
+// A list out of order, as one is left by nodes appended after sorting: a node of key X stands
+// between the nodes of A, under the sought parent or, like the last A, without any. The look-up
+// of A under P must skip it, whether A's run is scanned or indexed.
+TEST(IndiceNodosBC3, AListOutOfOrderAnswersOnlyWithNodesOfTheSoughtKey) {
+    struct Caso {
+        int bajoOtroPadre; // A's nodes under Q before the X: few, or more than a scanned run
+        bool sinPadre;     // X and the last A have no parent, rather than P
+    };
+    const Caso casos[] = {{1, false}, {1, true}, {9, false}, {9, true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.bajoOtroPadre << ' ' << caso.sinPadre);
+        TMedicion medicion;
+        const auto anade = [&medicion](const char* codigo, TNodo* padre) {
+            TConcepto* concepto = medicion.AnadeConcepto(nullptr);
+            concepto->SetCodigo(QString::fromUtf8(codigo));
+            TNodo* nodo = medicion.Nodos.AnadeNodo(nullptr, false);
+            nodo->Concepto = concepto;
+            if (padre) {
+                padre->EnlazaHijo(nodo);
+            }
+            return nodo;
+        };
+        TNodo* p = anade("P", nullptr);
+        TNodo* q = anade("Q", nullptr);
+        for (int i = 0; i < caso.bajoOtroPadre; ++i) {
+            anade("A", q);
+        }
+        const TNodo* x = anade("X", caso.sinPadre ? nullptr : p);
+        const TNodo* a = anade("A", caso.sinPadre ? nullptr : p);
+        TIndiceNodosBC3 indice(medicion.Nodos);
+        bool ciclo = true;
+        EXPECT_EQ(indice.DaNodoPorPadreHijo(u"P", u"A", ciclo), a);
+        EXPECT_FALSE(ciclo);
+        EXPECT_EQ(a->Padre, p);
+        EXPECT_EQ(x->Padre, caso.sinPadre ? nullptr : p);
+    }
+}
+
 } // namespace
