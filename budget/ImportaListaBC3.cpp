@@ -12,11 +12,7 @@
 #include "budget/TextosRepetidos.h"
 #include "platform/PageAllocator.h"
 
-#include <algorithm>
 #include <future>
-#include <memory>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -27,31 +23,6 @@ void Informa(TProgreso* progreso, int porcentaje) {
     if (progreso) {
         progreso->SetProgreso(porcentaje);
     }
-}
-
-// The concepts of the records of the kind "~C" from a position (from 0) to another, that one left
-// out, in file order.
-std::vector<std::unique_ptr<TConcepto>> LeeConceptos(const TRegistrosPorTipoBC3& registros, qsizetype desde,
-                                                     qsizetype hasta) {
-    std::vector<std::unique_ptr<TConcepto>> conceptos;
-    conceptos.reserve(static_cast<std::size_t>(hasta - desde));
-    TCampos campos;
-    TCampos subcampos;
-    const TLectorReales reales;
-    TTextosRepetidos repetidos;
-    registros.Recorre(u'C', desde, hasta, [&](QStringView registro) {
-        campos.Asigna(registro, u'|');
-        TConcepto* concepto = conceptos.emplace_back(std::make_unique<TConcepto>()).get();
-        subcampos.Asigna(campos.Cadena(2), u'\\');
-        concepto->SetCodigo(subcampos.Cadena(1).toString());
-        concepto->Unidad = repetidos.Da(campos.Cadena(3));
-        concepto->Resumen = campos.Cadena(4).toString();
-        subcampos.Asigna(campos.Cadena(5), u'\\');
-        concepto->Precio = subcampos.Valor(1, reales);
-        concepto->Fecha = repetidos.Da(campos.Cadena(6));
-        concepto->Tipo = repetidos.Da(campos.Cadena(7));
-    });
-    return conceptos;
 }
 
 } // namespace
@@ -120,24 +91,22 @@ void TMedicion::LeeCoeficientes(const TRegistrosPorTipoBC3& registros) {
 }
 
 void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
-    // A large file's concepts are read in as many pieces as there are processors, each on a thread
-    // of its own, and added in file order.
-    const qsizetype total = registros.DaTotal(u'C');
-    const qsizetype piezas = registros.DaLanzamiento() == std::launch::async
-                                 ? std::max<qsizetype>(1, std::thread::hardware_concurrency())
-                                 : 1;
-    std::vector<std::future<std::vector<std::unique_ptr<TConcepto>>>> leidos;
-    for (qsizetype pieza = 0; pieza < piezas; ++pieza) {
-        leidos.push_back(std::async(registros.DaLanzamiento(), [&registros, desde = total * pieza / piezas,
-                                                                hasta = total * (pieza + 1) / piezas] {
-            return ::LeeConceptos(registros, desde, hasta);
-        }));
-    }
-    for (auto& leida : leidos) {
-        for (std::unique_ptr<TConcepto>& concepto : leida.get()) {
-            Conceptos.Anade(std::move(concepto));
-        }
-    }
+    TCampos campos;
+    TCampos subcampos;
+    const TLectorReales reales;
+    TTextosRepetidos repetidos;
+    registros.Recorre(u'C', [&](QStringView registro) {
+        campos.Asigna(registro, u'|');
+        TConcepto* concepto = AnadeConcepto(nullptr);
+        subcampos.Asigna(campos.Cadena(2), u'\\');
+        concepto->SetCodigo(subcampos.Cadena(1).toString());
+        concepto->Unidad = repetidos.Da(campos.Cadena(3));
+        concepto->Resumen = campos.Cadena(4).toString();
+        subcampos.Asigna(campos.Cadena(5), u'\\');
+        concepto->Precio = subcampos.Valor(1, reales);
+        concepto->Fecha = repetidos.Da(campos.Cadena(6));
+        concepto->Tipo = repetidos.Da(campos.Cadena(7));
+    });
 }
 
 void TMedicion::LeeTextos(const TRegistrosPorTipoBC3& registros) {

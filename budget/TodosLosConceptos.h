@@ -12,8 +12,6 @@ class TTodosLosConceptos final : public TListaPropia<TConcepto> {
 public:
     // Appends a copy of the concept (an empty one for null) and gives it back.
     TConcepto* Anade(const TConcepto* concepto);
-    // Appends a concept made elsewhere and gives it back.
-    TConcepto* Anade(std::unique_ptr<TConcepto> concepto) { return Agrega(std::move(concepto)); }
     // By key in the locale's order (OrdenaPorNodoSin).
     void Ordena();
     // By id, ascending; concepts without an id get one.
