@@ -1,4 +1,5 @@
 #include "budget/Campos.h"
+#include "budget/ConceptosBC3.h"
 #include "budget/DescomposicionesBC3.h"
 #include "budget/LecturaPorBloques.h"
 #include "budget/Medicion.h"
@@ -12,7 +13,11 @@
 #include "budget/TextosRepetidos.h"
 #include "platform/PageAllocator.h"
 
+#include <algorithm>
+#include <array>
 #include <future>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -91,22 +96,33 @@ void TMedicion::LeeCoeficientes(const TRegistrosPorTipoBC3& registros) {
 }
 
 void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
-    TCampos campos;
-    TCampos subcampos;
-    const TLectorReales reales;
+    // A large file's records are read in as many pieces as there are processors, each on a thread of
+    // its own; the concepts are made here, in file order.
+    const qsizetype total = registros.DaTotal(u'C');
+    const qsizetype piezas = registros.DaLanzamiento() == std::launch::async
+                                 ? std::max<qsizetype>(1, std::thread::hardware_concurrency())
+                                 : 1;
+    std::vector<std::future<TConceptosBC3>> leidas;
+    for (qsizetype pieza = 0; pieza < piezas; ++pieza) {
+        leidas.push_back(std::async(registros.DaLanzamiento(), [&registros, desde = total * pieza / piezas,
+                                                                hasta = total * (pieza + 1) / piezas] {
+            TConceptosBC3 leidos;
+            leidos.Lee(registros, desde, hasta);
+            return leidos;
+        }));
+    }
     TTextosRepetidos repetidos;
-    registros.Recorre(u'C', [&](QStringView registro) {
-        campos.Asigna(registro, u'|');
-        TConcepto* concepto = AnadeConcepto(nullptr);
-        subcampos.Asigna(campos.Cadena(2), u'\\');
-        concepto->SetCodigo(subcampos.Cadena(1).toString());
-        concepto->Unidad = repetidos.Da(campos.Cadena(3));
-        concepto->Resumen = campos.Cadena(4).toString();
-        subcampos.Asigna(campos.Cadena(5), u'\\');
-        concepto->Precio = subcampos.Valor(1, reales);
-        concepto->Fecha = repetidos.Da(campos.Cadena(6));
-        concepto->Tipo = repetidos.Da(campos.Cadena(7));
-    });
+    for (std::future<TConceptosBC3>& leida : leidas) {
+        leida.get().Recorre([&](const std::array<QStringView, TConceptosBC3::Textos>& textos, double precio) {
+            TConcepto* concepto = AnadeConcepto(nullptr);
+            concepto->SetCodigo(textos[TConceptosBC3::Codigo].toString());
+            concepto->Unidad = repetidos.Da(textos[TConceptosBC3::Unidad]);
+            concepto->Resumen = textos[TConceptosBC3::Resumen].toString();
+            concepto->Precio = precio;
+            concepto->Fecha = repetidos.Da(textos[TConceptosBC3::Fecha]);
+            concepto->Tipo = repetidos.Da(textos[TConceptosBC3::Tipo]);
+        });
+    }
 }
 
 void TMedicion::LeeTextos(const TRegistrosPorTipoBC3& registros) {
