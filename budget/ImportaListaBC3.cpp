@@ -5,6 +5,7 @@
 #include "budget/Medicion.h"
 #include "budget/MedicionesBC3.h"
 #include "budget/Numeros.h"
+#include "budget/Piezas.h"
 #include "budget/Progreso.h"
 #include "budget/RegistrosBC3.h"
 #include "budget/RegistrosPorTipoBC3.h"
@@ -13,11 +14,8 @@
 #include "budget/TextosRepetidos.h"
 #include "platform/PageAllocator.h"
 
-#include <algorithm>
 #include <array>
 #include <future>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -98,19 +96,12 @@ void TMedicion::LeeCoeficientes(const TRegistrosPorTipoBC3& registros) {
 void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
     // A large file's records are read in as many pieces as there are processors, each on a thread of
     // its own; the concepts are made here, in file order.
-    const qsizetype total = registros.DaTotal(u'C');
-    const qsizetype piezas = registros.DaLanzamiento() == std::launch::async
-                                 ? std::max<qsizetype>(1, std::thread::hardware_concurrency())
-                                 : 1;
-    std::vector<std::future<TConceptosBC3>> leidas;
-    for (qsizetype pieza = 0; pieza < piezas; ++pieza) {
-        leidas.push_back(std::async(registros.DaLanzamiento(), [&registros, desde = total * pieza / piezas,
-                                                                hasta = total * (pieza + 1) / piezas] {
-            TConceptosBC3 leidos;
-            leidos.Lee(registros, desde, hasta);
-            return leidos;
-        }));
-    }
+    auto leidas = LanzaPiezas(registros.DaTotal(u'C'), registros.DaLanzamiento(),
+                              [&registros](qsizetype desde, qsizetype hasta) {
+                                  TConceptosBC3 leidos;
+                                  leidos.Lee(registros, desde, hasta);
+                                  return leidos;
+                              });
     TTextosRepetidos repetidos;
     for (std::future<TConceptosBC3>& leida : leidas) {
         leida.get().Recorre([&](const std::array<QStringView, TConceptosBC3::Textos>& textos, double precio) {

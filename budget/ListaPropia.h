@@ -85,6 +85,8 @@ protected:
         return elementos.insert(lugar, std::move(elemento))->get();
     }
     T* Agrega(std::unique_ptr<T> elemento) { return Inserta(DaTotal(), std::move(elemento)); }
+    // Room for so many more items, so that appending them takes no more.
+    void Reserva(std::size_t mas) { EditaElementos().reserve(Elementos().size() + mas); }
     bool Elimina(int indice) {
         if (!EsPosicion(indice)) {
             return false;

@@ -4,6 +4,7 @@
 #include "budget/IndiceNodosBC3.h"
 #include "budget/Medicion.h"
 #include "budget/Numeros.h"
+#include "budget/Piezas.h"
 #include "budget/RegistrosBC3.h"
 #include "budget/RegistrosPorTipoBC3.h"
 #include "budget/Textos.h"
@@ -77,17 +78,34 @@ TMedicionesBC3::TMedicionesBC3(const TRegistrosPorTipoBC3& registros) {
 
 void TMedicionesBC3::Cuelga(TMedicion& medicion, QStringList& errores) {
     TIndiceNodosBC3 indice(medicion.Nodos);
+    const QStringView textos(Textos.data(), static_cast<qsizetype>(Textos.size()));
+    const auto codigosDe = [&textos](const TRegistro& registro, TCampos& codigos) {
+        codigos.Asigna(textos.sliced(registro.codigos, registro.largoCodigos), u'\\');
+        return std::pair(codigos.Cadena(1), codigos.Cadena(2));
+    };
+    // The look-ups of the codes, a good part of the work, are made in pieces on several threads in a
+    // large file: they only read the index.
+    platform::PageVector<TIndiceNodosBC3::TRachas> rachas(Registros.size());
+    const auto buscaRachas = [&](qsizetype desde, qsizetype hasta) {
+        TCampos codigos;
+        for (qsizetype i = desde; i < hasta; ++i) {
+            const auto [padre, hijo] = codigosDe(Registros[static_cast<std::size_t>(i)], codigos);
+            rachas[static_cast<std::size_t>(i)] = indice.DaRachas(padre, hijo);
+        }
+    };
+    const auto total = static_cast<qsizetype>(Registros.size());
+    for (auto& pieza : LanzaPiezas(total, DaLanzamientoPiezas(total), buscaRachas)) {
+        pieza.get();
+    }
     TCampos codigos;
     auto linea = Lineas.begin();
-    const QStringView textos(Textos.data(), static_cast<qsizetype>(Textos.size()));
-    for (TRegistro& registro : Registros) {
-        const auto lineas = linea;
+    for (std::size_t i = 0; i < Registros.size(); ++i) {
+        const TRegistro& registro = Registros[i];
+        const std::span lineas(linea, static_cast<std::size_t>(registro.lineas));
         linea += static_cast<std::ptrdiff_t>(registro.lineas);
-        codigos.Asigna(textos.sliced(registro.codigos, registro.largoCodigos), u'\\');
-        const QStringView codigoPadre = codigos.Cadena(1);
-        const QStringView codigoHijo = codigos.Cadena(2);
+        const auto [codigoPadre, codigoHijo] = codigosDe(registro, codigos);
         bool ciclo = false;
-        TNodo* nodo = indice.DaNodoPorPadreHijo(codigoPadre, codigoHijo, ciclo);
+        TNodo* nodo = indice.DaNodoPorPadreHijo(codigoPadre, codigoHijo, rachas[i], ciclo);
         if (ciclo) {
             errores.append(QStringLiteral("Error TMedicion::LeeUnidadesMedicion. Descomposición circular :") +
                            codigoPadre.toString() + QLatin1Char('\\') + codigoHijo.toString());
@@ -103,9 +121,7 @@ void TMedicionesBC3::Cuelga(TMedicion& medicion, QStringList& errores) {
         nodo->Ocasionales.Fija(
             &TOcasionalesNodo::Total,
             textos.sliced(registro.codigos + registro.largoCodigos, registro.largoTotal).toString());
-        for (auto movida = lineas; movida != linea; ++movida) {
-            nodo->UnidadesMedicion.Anade(std::move(*movida), nodo);
-        }
+        nodo->UnidadesMedicion.Anade(lineas, nodo);
     }
     // The lines of records without a node go with the rest.
     Registros.clear();

@@ -4,6 +4,8 @@
 #include "budget/Identificadores.h"
 #include "budget/TodosLosNodos.h"
 
+#include <atomic>
+
 namespace {
 
 const QString& TextoVacio() {
@@ -109,12 +111,16 @@ bool TNodo::DaEsRaiz() const {
 }
 
 bool TNodo::DaEsCapitulo() {
-    if (TipoNodo == 1) {
+    // A large budget's kinds are found on several threads at once, and a node may be asked for by
+    // its own and by its children's: whichever fills the cache fills it with the same value.
+    std::atomic_ref<int> tipo(TipoNodo);
+    const int conocido = tipo.load(std::memory_order_relaxed);
+    if (conocido == 1) {
         return true;
     }
     const bool capitulo = (CodigoTieneSigno() && !CodigoTieneDobleSigno()) || (Padre && Padre->DaEsRaiz());
-    if (capitulo && TipoNodo == 0) {
-        TipoNodo = 1;
+    if (capitulo && conocido == 0) {
+        tipo.store(1, std::memory_order_relaxed);
     }
     return capitulo;
 }

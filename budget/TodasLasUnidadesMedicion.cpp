@@ -13,6 +13,17 @@ TUnidadMedicion* TTodasLasUnidadesMedicion::Anade(std::unique_ptr<TUnidadMedicio
     return Agrega(std::move(linea));
 }
 
+void TTodasLasUnidadesMedicion::Anade(std::span<std::unique_ptr<TUnidadMedicion>> lineas,
+                                      TNodo* propietario) {
+    if (lineas.empty()) {
+        return;
+    }
+    Reserva(lineas.size());
+    for (std::unique_ptr<TUnidadMedicion>& linea : lineas) {
+        Anade(std::move(linea), propietario);
+    }
+}
+
 bool TTodasLasUnidadesMedicion::Borra(const TUnidadMedicion* linea) {
     return Elimina(DaPosicion(linea));
 }

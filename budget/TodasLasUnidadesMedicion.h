@@ -3,6 +3,8 @@
 #include "budget/ListaPropia.h"
 #include "budget/UnidadMedicion.h"
 
+#include <span>
+
 // The measurement lines of one node, owned.
 class TTodasLasUnidadesMedicion final : public TListaPropia<TUnidadMedicion> {
 public:
@@ -10,6 +12,8 @@ public:
     TUnidadMedicion* Anade(const TUnidadMedicion& linea, TNodo* propietario);
     // Appends the line itself, owned by the given node.
     TUnidadMedicion* Anade(std::unique_ptr<TUnidadMedicion> linea, TNodo* propietario);
+    // Appends the lines themselves, in order, owned by the given node.
+    void Anade(std::span<std::unique_ptr<TUnidadMedicion>> lineas, TNodo* propietario);
     // Frees a line of this list (found by identity); false when the list does not hold it.
     bool Borra(const TUnidadMedicion* linea);
     bool Borra(int indice);

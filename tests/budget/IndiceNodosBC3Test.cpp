@@ -1,6 +1,7 @@
 #include "budget/IndiceNodosBC3.h"
 
 #include "budget/Concepto.h"
+#include "budget/Piezas.h"
 #include "budget/TodosLosNodos.h"
 #include "tests/budget/PresupuestoDePrueba.h"
 
@@ -14,9 +15,10 @@ const char* const Codigos[] = {"R##", "C1#", "C2#", "P1", "P2", "P2", "M", "X"};
 
 // A budget made from a seed, the same twice over: nodes of the codes above in key order, most
 // hung under random earlier nodes (refused where a loop would close), the rest without a parent.
-void Construye(TMedicion& medicion, unsigned semilla) {
+// Of a few dozen nodes unless told how many.
+void Construye(TMedicion& medicion, unsigned semilla, int nodos = 0) {
     std::mt19937 azar(semilla);
-    const int nodos = 20 + static_cast<int>(azar() % 60);
+    nodos = nodos > 0 ? nodos : 20 + static_cast<int>(azar() % 60);
     for (int i = 0; i < nodos; ++i) {
         // Most nodes go to the few codes after the first three, so that their runs grow long.
         const std::size_t codigo = azar() % 3 == 0 ? azar() % std::size(Codigos) : 3 + azar() % 4;
@@ -46,25 +48,37 @@ QList<int> Padres(const TTodosLosNodos& nodos) {
 
 // Every look-up goes to the index over one budget and to the list's own search over its twin:
 // the index must answer, and hang parentless nodes, as the list does.
+void ComparaConLaLista(unsigned semilla, int nodos = 0) {
+    SCOPED_TRACE(semilla);
+    TMedicion medicion;
+    TMedicion gemela;
+    Construye(medicion, semilla, nodos);
+    Construye(gemela, semilla, nodos);
+    TIndiceNodosBC3 indice(medicion.Nodos);
+    std::mt19937 azar(semilla);
+    for (int paso = 0; paso < 60; ++paso) {
+        const QString padre = QString::fromUtf8(Codigos[azar() % std::size(Codigos)]);
+        const QString hijo = QString::fromUtf8(Codigos[azar() % std::size(Codigos)]);
+        bool ciclo = false;
+        const TNodo* hallado = indice.DaNodoPorPadreHijo(padre, hijo, ciclo);
+        ASSERT_EQ(NumeroDe(hallado), NumeroDe(gemela.Nodos.DaNodoPorPadreHijo(padre, hijo)))
+            << paso << ' ' << padre.toStdString() << '\\' << hijo.toStdString();
+    }
+    EXPECT_EQ(Padres(medicion.Nodos), Padres(gemela.Nodos));
+}
+
 TEST(IndiceNodosBC3, AnswersAsTheListsOwnSearch) {
     const ScopedLocale locale("es_ES");
     for (unsigned semilla = 1; semilla <= 80; ++semilla) {
-        SCOPED_TRACE(semilla);
-        TMedicion medicion;
-        TMedicion gemela;
-        Construye(medicion, semilla);
-        Construye(gemela, semilla);
-        TIndiceNodosBC3 indice(medicion.Nodos);
-        std::mt19937 azar(semilla);
-        for (int paso = 0; paso < 60; ++paso) {
-            const QString padre = QString::fromUtf8(Codigos[azar() % std::size(Codigos)]);
-            const QString hijo = QString::fromUtf8(Codigos[azar() % std::size(Codigos)]);
-            bool ciclo = false;
-            const TNodo* hallado = indice.DaNodoPorPadreHijo(padre, hijo, ciclo);
-            ASSERT_EQ(NumeroDe(hallado), NumeroDe(gemela.Nodos.DaNodoPorPadreHijo(padre, hijo)))
-                << paso << ' ' << padre.toStdString() << '\\' << hijo.toStdString();
-        }
-        EXPECT_EQ(Padres(medicion.Nodos), Padres(gemela.Nodos));
+        ComparaConLaLista(semilla);
+    }
+}
+
+// A large list's runs are found in pieces on several threads; a run may span pieces.
+TEST(IndiceNodosBC3, ALargeListAnswersAsTheListsOwnSearch) {
+    const ScopedLocale locale("es_ES");
+    for (unsigned semilla = 1; semilla <= 2; ++semilla) {
+        ComparaConLaLista(semilla, static_cast<int>(PiezasDesde) + 1000);
     }
 }
 

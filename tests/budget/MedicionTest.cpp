@@ -1,8 +1,10 @@
 #include "budget/Concepto.h"
+#include "budget/Piezas.h"
 #include "tests/budget/PresupuestoDePrueba.h"
 #include "tests/budget/RelojFijo.h"
 
 #include <QDate>
+#include <vector>
 
 namespace {
 
@@ -140,6 +142,52 @@ TEST_F(Medicion, KindOfAWorkUnitUnderAnItem) {
     TNodo* item = p.Nodo(QStringLiteral("MO"), 0, partida);
     m.DefineTiposConcepto();
     EXPECT_EQ(item->Concepto->TipoConcepto, 4);
+}
+
+// A large budget is gone through in pieces on several threads: kinds, counts and orphans must come
+// out as from one pass in list order, in whichever pieces the nodes fall.
+TEST_F(Medicion, ALargeBudgetIsCompletedAsASmallOne) {
+    const auto relleno = [this](const char* codigo) {
+        TConcepto* concepto = m.AnadeConcepto(nullptr);
+        concepto->SetCodigo(QString::fromUtf8(codigo));
+        std::vector<TNodo*> nodos;
+        for (qsizetype i = 0; i < PiezasDesde / 2; ++i) {
+            nodos.push_back(m.Nodos.AnadeNodo(nullptr, false));
+            nodos.back()->Concepto = concepto;
+        }
+        return std::pair(concepto, nodos);
+    };
+    TNodo* primero = p.Nodo(QStringLiteral("A#"));
+    TNodo* material = p.Nodo(QStringLiteral("MAT"));
+    auto [antes, deAntes] = relleno("F1");
+    TNodo* raiz = p.Nodo(QStringLiteral("R##"));
+    TNodo* capitulo = p.Nodo(QStringLiteral("01#"), 0, raiz);
+    TNodo* partida = p.Nodo(QStringLiteral("E01"), 0, capitulo);
+    auto [despues, deDespues] = relleno("F2");
+    p.Nodo(QStringLiteral("MAT"), 0, capitulo);
+    TNodo* otraRaiz = p.Nodo(QStringLiteral("S##"));
+    TNodo* ultimo = p.Nodo(QStringLiteral("MAT")); // the last place decides: parentless
+    partida->EnlazaHijo(material);
+    for (TNodo* nodo : deAntes) {
+        capitulo->EnlazaHijo(nodo);
+    }
+    for (TNodo* nodo : deDespues) {
+        capitulo->EnlazaHijo(nodo);
+    }
+    m.CompletaImportacion();
+    EXPECT_EQ(raiz->Concepto->TipoConcepto, 1);
+    EXPECT_EQ(capitulo->Concepto->TipoConcepto, 2);
+    EXPECT_EQ(partida->Concepto->TipoConcepto, 3);
+    EXPECT_EQ(material->Concepto->TipoConcepto, 1);
+    EXPECT_EQ(material->Concepto->Usos, 3);
+    for (const TConcepto* concepto : {antes, despues}) {
+        EXPECT_EQ(concepto->TipoConcepto, 3);
+        EXPECT_EQ(concepto->Usos, PiezasDesde / 2);
+    }
+    EXPECT_EQ(capitulo->TipoNodo, 1);
+    EXPECT_EQ(partida->TipoNodo, 0);
+    // The first root of the list takes the orphans in list order.
+    EXPECT_EQ(raiz->Hijos, (QList<TNodo*>{capitulo, primero, otraRaiz, ultimo}));
 }
 
 TEST_F(Medicion, CompletingAnImportSetsKindsBeforeHangingOrphans) {
