@@ -3,6 +3,7 @@
 #include "budget/Apartado.h"
 #include "budget/BusquedaPorMitades.h"
 #include "budget/OrdenaPorRachas.h"
+#include "budget/Piezas.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -26,15 +27,15 @@ public:
     ~TListaPropia() { Nulo(); }
 
     // Frees the items in the order of their addresses: a large list freed in its own order, such as
-    // the nodes in key order, would be read all over memory.
+    // the nodes in key order, would be read all over memory. A large list is sorted on several threads.
     void Nulo() {
         if (!Lista.EstaApartado()) {
             return;
         }
-        std::sort(EditaElementos().begin(), EditaElementos().end(),
-                  [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-                      return std::less<const T*>()(a.get(), b.get());
-                  });
+        OrdenaEnPiezas(EditaElementos().begin(), EditaElementos().end(),
+                       [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+                           return std::less<const T*>()(a.get(), b.get());
+                       });
         Lista.Quita();
     }
     int DaTotal() const { return static_cast<int>(Elementos().size()); }
