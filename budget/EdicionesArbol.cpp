@@ -75,7 +75,7 @@ TNodo* TTodosLosNodos::ClonaAnade(const TNodo* origen, TNodo* padre, TTodosLosCo
 }
 
 TNodo* TTodosLosNodos::ClonaSubarbol(const TNodo& origen, TTodosLosConceptos& conceptos, int profundidad) {
-    TNodo* copia = Agrega(std::make_unique<TNodo>());
+    TNodo* copia = AgregaNuevo();
     copia->ListaNodos = this;
     if (profundidad < TNodo::ProfundidadMaxima) {
         for (const TNodo* hijo : origen.Hijos) {

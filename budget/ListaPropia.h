@@ -16,9 +16,13 @@ inline int ComparaPunteros(qint64 a, qint64 b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-// The owning, ordered list behind every TTodos... class of the budget: the list frees its items,
-// and a position outside the list gives no item.
-template <typename T> class TListaPropia {
+// The owning, ordered list behind every TTodos... class of the budget: the list frees its items (by
+// Destruccion, see std::unique_ptr), and a position outside the list gives no item.
+template <typename T, typename Destruccion = std::default_delete<T>> class TListaPropia {
+protected:
+    using TPuntero = std::unique_ptr<T, Destruccion>;
+    using TElementos = std::vector<TPuntero>;
+
 public:
     TListaPropia() = default;
     TListaPropia(const TListaPropia&) = delete;
@@ -32,10 +36,9 @@ public:
         if (!Lista.EstaApartado()) {
             return;
         }
-        OrdenaEnPiezas(EditaElementos().begin(), EditaElementos().end(),
-                       [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-                           return std::less<const T*>()(a.get(), b.get());
-                       });
+        OrdenaEnPiezas(
+            EditaElementos().begin(), EditaElementos().end(),
+            [](const TPuntero& a, const TPuntero& b) { return std::less<const T*>()(a.get(), b.get()); });
         Lista.Quita();
     }
     int DaTotal() const { return static_cast<int>(Elementos().size()); }
@@ -50,7 +53,7 @@ public:
     // Position of an item (by identity), -1 when the list does not hold it.
     int DaPosicion(const T* elemento) const {
         const auto it = std::find_if(Elementos().begin(), Elementos().end(),
-                                     [elemento](const std::unique_ptr<T>& e) { return e.get() == elemento; });
+                                     [elemento](const TPuntero& e) { return e.get() == elemento; });
         return it == Elementos().end() ? -1 : static_cast<int>(it - Elementos().begin());
     }
 
@@ -80,12 +83,12 @@ protected:
         }
         return nullptr;
     }
-    T* Inserta(int indice, std::unique_ptr<T> elemento) {
+    T* Inserta(int indice, TPuntero elemento) {
         TElementos& elementos = EditaElementos();
         const auto lugar = elementos.begin() + std::clamp(indice, 0, DaTotal());
         return elementos.insert(lugar, std::move(elemento))->get();
     }
-    T* Agrega(std::unique_ptr<T> elemento) { return Inserta(DaTotal(), std::move(elemento)); }
+    T* Agrega(TPuntero elemento) { return Inserta(DaTotal(), std::move(elemento)); }
     // Room for so many more items, so that appending them takes no more.
     void Reserva(std::size_t mas) { EditaElementos().reserve(Elementos().size() + mas); }
     bool Elimina(int indice) {
@@ -114,9 +117,7 @@ protected:
             return;
         }
         std::sort(EditaElementos().begin(), EditaElementos().end(),
-                  [&compara](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-                      return compara(a.get(), b.get()) < 0;
-                  });
+                  [&compara](const TPuntero& a, const TPuntero& b) { return compara(a.get(), b.get()) < 0; });
     }
 
     // Puts the item at posiciones[0] first, the one at posiciones[1] second, and so on; false, and
@@ -132,7 +133,7 @@ protected:
             }
             vista[static_cast<std::size_t>(posicion)] = true;
         }
-        std::vector<std::unique_ptr<T>> ordenados;
+        TElementos ordenados;
         ordenados.reserve(Elementos().size());
         for (const int posicion : posiciones) {
             ordenados.push_back(std::move(EditaElementos()[static_cast<std::size_t>(posicion)]));
@@ -142,7 +143,6 @@ protected:
     }
 
     // The items, to read, and to change, which sets them apart first.
-    using TElementos = std::vector<std::unique_ptr<T>>;
     const TElementos& Elementos() const { return Lista.Da(); }
     TElementos& EditaElementos() { return Lista.Edita(); }
 

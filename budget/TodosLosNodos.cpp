@@ -21,10 +21,11 @@ int OrdenacionNodosPuntero(TNodo* a, TNodo* b) {
 void TTodosLosNodos::Nulo() {
     Contador = 0;
     TListaPropia::Nulo();
+    Piscina.Vacia();
 }
 
 TNodo* TTodosLosNodos::AnadeNodo(const TNodo* nodo, bool ordenado) {
-    auto nuevo = std::make_unique<TNodo>();
+    TPuntero nuevo(Piscina.Nuevo());
     if (nodo) {
         *nuevo = *nodo;
     }

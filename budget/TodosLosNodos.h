@@ -2,6 +2,7 @@
 
 #include "budget/ListaPropia.h"
 #include "budget/Nodo.h"
+#include "budget/Piscina.h"
 #include "platform/TextCompare.h"
 
 #include <QString>
@@ -12,9 +13,13 @@ class TTodosLosConceptos;
 
 // Every node of a budget, owned; kept in key order by the BC3 reader and in id order by the B5D
 // reader. The key of a node is its concept's key (the empty key without a concept).
-class TTodosLosNodos final : public TListaPropia<TNodo> {
+class TTodosLosNodos final : public TListaPropia<TNodo, TDestruye<TNodo>> {
 public:
     explicit TTodosLosNodos(TMedicion* medicion) : Medicion(medicion) {}
+    TTodosLosNodos(const TTodosLosNodos&) = delete;
+    TTodosLosNodos& operator=(const TTodosLosNodos&) = delete;
+    // The nodes go before the room that the pool holds for them.
+    ~TTodosLosNodos() { Nulo(); }
 
     // Frees every node and restarts the numbering.
     void Nulo();
@@ -85,6 +90,8 @@ public:
     int Contador = 0;    // nodes added by AnadeNodo since the last reset
 
 private:
+    // A new node of the pool, at the end of the list.
+    TNodo* AgregaNuevo() { return Agrega(TPuntero(Piscina.Nuevo())); }
     int DaLugarOrdenado(const TNodo* nodo) const;
     // The first position whose key is not before the given one, in a list in key order.
     int PrimeraDeClave(const QString& clave) const;
@@ -92,6 +99,8 @@ private:
     TNodo* DaPrimeroDeClave(const QString& clave) const;
     // ClonaAnade's copy, appended, without a parent; no deeper than ProfundidadMaxima levels.
     TNodo* ClonaSubarbol(const TNodo& origen, TTodosLosConceptos& conceptos, int profundidad);
+
+    TPiscina<TNodo> Piscina; // the room of the nodes, freed with the list
 };
 
 // The key order of two nodes, in the locale's order taken once for a whole sort.

@@ -207,6 +207,30 @@ TEST_F(Nodos, AnadeNodoNumbersFromOneAndNuloRestarts) {
     EXPECT_EQ(nodos().AnadeNodo(nullptr, false)->Numero, 1);
 }
 
+// The nodes take their room in blocks that the list keeps until it is emptied: nodes made over
+// several blocks, freed and made again, must each stay whole, with their children and lines.
+TEST_F(Nodos, NodesMadeOverSeveralBlocksSurviveEmptyingAndRefilling) {
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        TNodo* raiz = nodos().AnadeNodo(nullptr, false);
+        for (int i = 1; i < 2000; ++i) {
+            TNodo* nodo = nodos().AnadeNodo(nullptr, false);
+            nodo->Cantidad = i + vuelta;
+            raiz->EnlazaHijo(nodo);
+            TPresupuestoDePrueba::Linea(nodo, i);
+        }
+        ASSERT_EQ(raiz->Hijos.size(), 1999);
+        for (int i = 1; i < 2000; ++i) {
+            const TNodo* nodo = nodos().DaPorPosicion(i);
+            EXPECT_EQ(nodo->Numero, i + 1);
+            EXPECT_EQ(nodo->Cantidad, i + vuelta);
+            EXPECT_EQ(nodo->Padre, raiz);
+            EXPECT_EQ(nodo->UnidadesMedicion.DaTotalItems(), i);
+        }
+        nodos().Nulo();
+    }
+}
+
 TEST_F(Nodos, ACopyPointsToTheParentWithoutJoiningItsChildren) {
     TNodo* padre = p.Nodo(QStringLiteral("P#"));
     TNodo* hijo = p.Nodo(QStringLiteral("H"), 0, padre, 2.5, 3);
