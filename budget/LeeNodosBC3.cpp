@@ -37,6 +37,7 @@ void CreaNodosConceptos(TMedicion& medicion) {
 // A decomposition record's children, each hung under the parent.
 void LeeHijos(TIndiceDescomposicionBC3& indice, QStringList& errores, TNodo& padre, QStringView codigoPadre,
               const TDescomposicionesBC3::THijo* primero, const TDescomposicionesBC3::THijo* fin) {
+    padre.Hijos.reserve(padre.Hijos.size() + (fin - primero)); // room made once
     for (const TDescomposicionesBC3::THijo* leido = primero; leido != fin; ++leido) {
         const QStringView codigoHijo = leido->codigo;
         bool enlazado = false;
