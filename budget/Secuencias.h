@@ -9,33 +9,50 @@
 
 // Many sequences of small plain items, each with insertion and look-up at a position in
 // logarithmic time, so that a sequence that grows by tens of thousands of insertions in its middle
-// stays cheap. A sequence is a row of blocks of a few items, one cache line each, kept in a tree
-// whose shape a random priority per block keeps balanced (a treap ordered by position); all trees
-// share one pool. A short sequence is one block, read with one memory access. The priorities come
-// from a fixed seed: every run builds the same trees.
+// stays cheap. A sequence is a row of blocks of a few dozen items, kept in a tree whose shape a
+// random priority per block keeps balanced (a treap ordered by position); all trees share one pool.
+// A sequence of one item, as most are, keeps it beside its root and takes no block; a short one is
+// one block. The priorities come from a fixed seed: every run builds the same trees.
 template <typename T> class TSecuencias final {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
     // A new empty sequence; its number (0, 1, 2 ...).
     int Nueva() {
-        Raices.push_back(Ninguno);
+        Raices.push_back({});
         return static_cast<int>(Raices.size()) - 1;
     }
-    int DaTotal(int secuencia) const { return Total(Raices[Indice(secuencia)]); }
+    int DaTotal(int secuencia) const {
+        const TRaiz& raiz = Raices[Indice(secuencia)];
+        return raiz.nudo == Solo ? 1 : Total(raiz.nudo);
+    }
 
     // The item at a position (from 0) of a sequence; the position must be in it.
     const T& DaEn(int secuencia, int posicion) const {
-        const auto [nudo, enBloque] = Localiza(Raices[Indice(secuencia)], posicion, false);
+        const TRaiz& raiz = Raices[Indice(secuencia)];
+        if (raiz.nudo == Solo) {
+            return raiz.solo;
+        }
+        const auto [nudo, enBloque] = Localiza(raiz.nudo, posicion, false);
         return Nudos[Indice(nudo)].valores[enBloque];
     }
 
     // Inserts an item before the one at the position; at the end when the position is the count.
     void Inserta(int secuencia, int posicion, T valor) {
-        int& raiz = Raices[Indice(secuencia)];
-        if (raiz == Ninguno) {
-            raiz = NuevoNudo();
+        TRaiz& primera = Raices[Indice(secuencia)];
+        if (primera.nudo == Ninguno) {
+            primera = {Solo, valor};
+            return;
         }
+        if (primera.nudo == Solo) {
+            const int nudo = NuevoNudo(); // the pool may move, Raices not
+            TNudo& bloque = Nudos[Indice(nudo)];
+            bloque.valores[0] = primera.solo;
+            bloque.cuenta = 1;
+            bloque.total = 1;
+            primera.nudo = nudo;
+        }
+        int& raiz = primera.nudo;
         Camino.clear();
         auto [nudo, enBloque] = Localiza(raiz, posicion, true, &Camino);
         if (Nudos[Indice(nudo)].cuenta == Capacidad) {
@@ -55,21 +72,32 @@ public:
 
     // Calls haz(item) for every item of a sequence, in order.
     template <typename Accion> void Recorre(int secuencia, Accion&& haz) const {
-        RecorreDesde(Raices[Indice(secuencia)], haz);
+        const TRaiz& raiz = Raices[Indice(secuencia)];
+        if (raiz.nudo == Solo) {
+            haz(raiz.solo);
+            return;
+        }
+        RecorreDesde(raiz.nudo, haz);
     }
 
 private:
     static constexpr int Ninguno = -1;
-    // As many items as fill a cache line with the block's own five numbers.
-    static constexpr int Capacidad = std::max(2, static_cast<int>((64 - 5 * sizeof(int)) / sizeof(T)));
+    static constexpr int Solo = -2; // a sequence's root: its one item is beside it
+    // As many items as fill two cache lines with the block's own five numbers: a tree of fewer levels
+    // than with one line, whose blocks fill up less often.
+    static constexpr int Capacidad = std::max(2, static_cast<int>((128 - 5 * sizeof(int)) / sizeof(T)));
 
     struct TNudo {
-        T valores[Capacidad]; // the block's items, in order
-        int cuenta;           // items of the block
-        quint32 prioridad;    // a parent's is never below its children's
+        int cuenta;        // items of the block
+        quint32 prioridad; // a parent's is never below its children's
         int izquierdo;
         int derecho;
-        int total; // items of the subtree
+        int total;            // items of the subtree
+        T valores[Capacidad]; // the block's items, in order
+    };
+    struct TRaiz {
+        int nudo = Ninguno; // Ninguno for an empty sequence, Solo for one of one item
+        T solo{};
     };
 
     static std::size_t Indice(int i) { return static_cast<std::size_t>(i); }
@@ -186,8 +214,8 @@ private:
         return Semilla;
     }
 
-    std::vector<TNudo> Nudos; // every block of every sequence
-    std::vector<int> Raices;  // per sequence: its tree's root, or Ninguno
-    std::vector<int> Camino;  // Inserta's way down, kept for its room
+    std::vector<TNudo> Nudos;  // every block of every sequence
+    std::vector<TRaiz> Raices; // per sequence
+    std::vector<int> Camino;   // Inserta's way down, kept for its room
     quint32 Semilla = 2463534242u;
 };

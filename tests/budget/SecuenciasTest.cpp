@@ -44,6 +44,19 @@ TEST(Secuencias, InsertionsAtAnyPositionKeepEverySequenceInItsOrder) {
     EXPECT_EQ(vacias.DaTotal(vacias.Nueva()), 0);
 }
 
+// A sequence of one item keeps it apart from the blocks, until a second comes.
+TEST(Secuencias, ASequenceOfOneItemGrowsIntoBlocks) {
+    TSecuencias<int> secuencias;
+    const int una = secuencias.Nueva();
+    secuencias.Inserta(una, 0, 7);
+    EXPECT_EQ(secuencias.DaTotal(una), 1);
+    EXPECT_EQ(secuencias.DaEn(una, 0), 7);
+    EXPECT_EQ(Contenido(secuencias, una), std::vector<int>{7});
+    secuencias.Inserta(una, 0, 8);
+    secuencias.Inserta(una, 2, 9);
+    EXPECT_EQ(Contenido(secuencias, una), (std::vector<int>{8, 7, 9}));
+}
+
 // Always at the front, or always at the end: where a tree that does not keep its balance grows
 // into a chain, and its recursion as deep as the sequence overflows the stack.
 TEST(Secuencias, LongRunsAtOneEndStayBalanced) {
