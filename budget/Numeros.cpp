@@ -5,6 +5,7 @@
 #include "platform/LocaleCache.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -89,7 +90,42 @@ std::optional<double> LeeNumero(const char* inicio, const char* fin) {
     return valor;
 }
 
+// The number as most files write it: an optional "-", then at most 15 digits, with at most one "."
+// or "," among them as the decimal point; none for any other text. Its digits make a whole number
+// and its decimals a power of ten, both exact in a double, and their quotient is rounded once: it is
+// the number rounded to the nearest double, as std::from_chars rounds it.
+std::optional<double> LeeComun(QStringView texto) {
+    static constexpr double Potencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negativo = texto.startsWith(u'-');
+    quint64 cifras = 0;
+    int digitos = 0;
+    int decimales = -1; // none before the point
+    for (const QChar c : texto.sliced(negativo ? 1 : 0)) {
+        if (EsDigito(c)) {
+            cifras = cifras * 10 + (c.unicode() - u'0');
+            ++digitos;
+            decimales += decimales >= 0 ? 1 : 0;
+        } else if ((c == u'.' || c == u',') && decimales < 0) {
+            decimales = 0;
+        } else {
+            return std::nullopt;
+        }
+        if (digitos > 15) {
+            return std::nullopt;
+        }
+    }
+    if (digitos == 0) {
+        return std::nullopt;
+    }
+    const double valor = static_cast<double>(cifras) / Potencias[std::max(decimales, 0)];
+    return negativo ? -valor : valor;
+}
+
 std::optional<double> LeeConSeparador(QStringView texto, QChar separador) {
+    if (const std::optional<double> comun = LeeComun(texto)) {
+        return comun;
+    }
     TCifras limpio;
     return Limpia(texto, separador, limpio) ? LeeNumero(limpio.cbegin(), limpio.cend()) : std::nullopt;
 }

@@ -3,10 +3,14 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedLocale.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -71,6 +75,29 @@ TEST_P(EnCadaLocale, DaRealLeeAmbosSeparadores) {
         const std::optional<double> esperado = Coma() ? c.coma : c.punto;
         EXPECT_EQ(LeeReal(u8(c.texto)), esperado) << c.texto;
         EXPECT_EQ(DaReal(u8(c.texto)), esperado.value_or(0)) << c.texto;
+    }
+}
+
+// The numbers that files write most, an optional "-" and digits around one decimal point, are read
+// bit for bit as std::from_chars reads them, up to fifteen digits and beyond.
+TEST(Numeros, LosNumerosComunesSeLeenComoLosLeeFromChars) {
+    std::mt19937_64 azar(1);
+    const TLectorReales lector(u8("."));
+    for (int i = 0; i < 200000; ++i) {
+        std::string texto = azar() % 4 == 0 ? "-" : "";
+        const int digitos = 1 + static_cast<int>(azar() % 17);
+        const int punto = static_cast<int>(azar() % static_cast<unsigned>(digitos + 2)) - 1; // -1: none
+        for (int d = 0; d < digitos; ++d) {
+            texto += d == punto ? "." : "";
+            texto += static_cast<char>('0' + azar() % 10);
+        }
+        double esperado = 0;
+        std::from_chars(texto.data(), texto.data() + texto.size(), esperado);
+        const QString leido = QString::fromStdString(texto);
+        ASSERT_EQ(std::bit_cast<quint64>(lector.Lee(leido)), std::bit_cast<quint64>(esperado)) << texto;
+        ASSERT_EQ(std::bit_cast<quint64>(lector.Lee(QString(leido).replace(u'.', u','))),
+                  std::bit_cast<quint64>(esperado))
+            << texto;
     }
 }
 
