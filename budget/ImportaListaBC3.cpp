@@ -16,11 +16,13 @@
 
 #include <array>
 #include <future>
+#include <optional>
 
 namespace {
 
-// Decomposition records read ahead at a time: a hundred kilobytes or two.
-constexpr qsizetype RegistrosPorBloque = 2048;
+// Decomposition records read ahead at a time: a hundred kilobytes or so. Two blocks stand at the
+// reading's busiest moment; twice as many records a block read no faster.
+constexpr qsizetype RegistrosPorBloque = 1024;
 
 void Informa(TProgreso* progreso, int porcentaje) {
     if (progreso) {
@@ -48,7 +50,8 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
     // decompositions, a block at a time, and the measurements, while the concepts are read on this
     // thread; then the long texts, which touch nothing but the concepts' own, while the tree is made
     // here.
-    TLecturaPorBloques<TDescomposicionesBC3> descomposiciones(registros, u'D', RegistrosPorBloque);
+    std::optional<TLecturaPorBloques<TDescomposicionesBC3>> descomposiciones(std::in_place, registros, u'D',
+                                                                             RegistrosPorBloque);
     auto mediciones = std::async(registros.DaLanzamiento(), [&registros] {
         TMedicionesBC3 leidas(registros);
         registros.Libera(u'M');
@@ -64,7 +67,8 @@ bool TMedicion::ImportaRegistrosBC3(TRegistrosPorTipoBC3& registros, QStringList
         LeeTextos(registros);
         registros.Libera(u'T');
     });
-    LeeNodos(descomposiciones, errores, progreso);
+    LeeNodos(*descomposiciones, errores, progreso);
+    descomposiciones.reset(); // the blocks' room goes back before the lines are hung
     textos.get();
     Informa(progreso, 50);
     mediciones.get().Cuelga(*this, errores);
