@@ -20,8 +20,8 @@
 
 namespace {
 
-// Decomposition records read ahead at a time: a hundred kilobytes or so. Two blocks stand at the
-// reading's busiest moment; twice as many records a block read no faster.
+// Decomposition records read ahead at a time: some tens of kilobytes. Two blocks stand at the
+// reading's busiest moment, and blocks of twice as many records read no faster.
 constexpr qsizetype RegistrosPorBloque = 1024;
 
 void Informa(TProgreso* progreso, int porcentaje) {
