@@ -3,6 +3,7 @@
 #include "budget/LecturaPorBloques.h"
 #include "budget/Medicion.h"
 #include "budget/Progreso.h"
+#include "budget/Sitio.h"
 #include "platform/MessageService.h"
 #include "platform/TextCompare.h"
 
@@ -37,7 +38,7 @@ void CreaNodosConceptos(TMedicion& medicion) {
 // A decomposition record's children, each hung under the parent.
 void LeeHijos(TIndiceDescomposicionBC3& indice, QStringList& errores, TNodo& padre, QStringView codigoPadre,
               const TDescomposicionesBC3::THijo* primero, const TDescomposicionesBC3::THijo* fin) {
-    padre.Hijos.reserve(padre.Hijos.size() + (fin - primero)); // room made once
+    HazSitio(padre.Hijos, static_cast<std::size_t>(fin - primero));
     for (const TDescomposicionesBC3::THijo* leido = primero; leido != fin; ++leido) {
         const QStringView codigoHijo = leido->codigo;
         bool enlazado = false;

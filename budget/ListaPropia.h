@@ -4,6 +4,7 @@
 #include "budget/BusquedaPorMitades.h"
 #include "budget/OrdenaPorRachas.h"
 #include "budget/Piezas.h"
+#include "budget/Sitio.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -89,8 +90,8 @@ protected:
         return elementos.insert(lugar, std::move(elemento))->get();
     }
     T* Agrega(TPuntero elemento) { return Inserta(DaTotal(), std::move(elemento)); }
-    // Room for so many more items, so that appending them takes no more.
-    void Reserva(std::size_t mas) { EditaElementos().reserve(Elementos().size() + mas); }
+    // Room for so many more items (see HazSitio).
+    void Reserva(std::size_t mas) { HazSitio(EditaElementos(), mas); }
     bool Elimina(int indice) {
         if (!EsPosicion(indice)) {
             return false;
