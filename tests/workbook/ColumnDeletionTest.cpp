@@ -12,8 +12,8 @@ Cell text(const char* value) {
 
 // Columns A to F with a cell each in row 1, widths as runs, a title merged over A:F, merges and
 // links around column C.
-Sheet fixture() {
-    Sheet sheet;
+SheetModel fixture() {
+    SheetModel sheet;
     for (int column = 1; column <= 6; ++column)
         sheet.cells[{1, column}] = text(QByteArray(1, char('A' + column - 1)).constData());
     sheet.cells[{2, 3}] = Cell{Cell::Kind::Blank, {}, 0, 5};
@@ -25,7 +25,7 @@ Sheet fixture() {
 }
 
 TEST(ColumnDeletion, LaterColumnsMoveLeftWithTheirCellsWidthsMergesAndLinks) {
-    Sheet sheet = fixture();
+    SheetModel sheet = fixture();
     deleteColumns(sheet, 3, 3);
 
     QStringList row;
@@ -59,7 +59,7 @@ TEST(ColumnDeletion, RangesAtEitherEdgeOfSeveralDeletedColumns) {
         {{1, 7, 1, 8}, CellRange{1, 5, 1, 6}}, // after
     };
     for (const Case& c : cases) {
-        Sheet sheet;
+        SheetModel sheet;
         sheet.merges = {c.merge};
         deleteColumns(sheet, 3, 4);
         EXPECT_EQ(sheet.merges.isEmpty() ? std::nullopt : std::optional(sheet.merges[0]), c.left)

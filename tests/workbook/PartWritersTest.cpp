@@ -25,16 +25,17 @@ QByteArray element(const QByteArray& part, const char* name) {
     return part.mid(from, (empty ? selfClosed + 2 : closed + close.size()) - from);
 }
 
-Sheet readFixture(const QByteArray& body, const QList<QString>& strings = {}) {
-    Sheet sheet;
+SheetModel readFixture(const QByteArray& body, const QList<QString>& strings = {}) {
+    SheetModel sheet;
     EXPECT_TRUE(readSheet(kSheetStart + body + "</worksheet>", strings, sheet));
     return sheet;
 }
 
 TEST(SheetPart, CellsAndRowsAsTheModelHoldsThem) {
-    Sheet sheet = readFixture(R"(<sheetData><row r="2" ht="30" customHeight="1" hidden="1"><c r="B2" s="3"/>)"
-                              R"(<c r="C2" t="s"><v>0</v></c></row><row r="5"><c r="A5"/></row></sheetData>)",
-                              {QStringLiteral("texto")});
+    SheetModel sheet =
+        readFixture(R"(<sheetData><row r="2" ht="30" customHeight="1" hidden="1"><c r="B2" s="3"/>)"
+                    R"(<c r="C2" t="s"><v>0</v></c></row><row r="5"><c r="A5"/></row></sheetData>)",
+                    {QStringLiteral("texto")});
     sheet.cells[{2, 4}] = Cell{Cell::Kind::Number, {}, 0.1, 0};
     sheet.cells[{7, 1}] = Cell{Cell::Kind::Text, QStringLiteral("<a & b>"), 0, 2};
     SharedStringsWriter strings;
@@ -49,7 +50,7 @@ TEST(SheetPart, CellsAndRowsAsTheModelHoldsThem) {
 
 // Elements the model owns go back in their schema places among those kept as read.
 TEST(SheetPart, OwnedElementsTakeTheirPlacesAmongTheKeptOnes) {
-    Sheet sheet = readFixture(
+    SheetModel sheet = readFixture(
         R"(<sheetPr codeName="Hoja1"/><dimension ref="A1:Z9"/><sheetFormatPr defaultRowHeight="15"/>)"
         R"(<sheetData/><hyperlinks><hyperlink ref="B2" location="'X'!A1"/></hyperlinks>)"
         R"(<pageMargins left="0.7"/><pageSetup orientation="landscape"/><tableParts count="0"/>)");
@@ -69,7 +70,7 @@ TEST(SheetPart, OwnedElementsTakeTheirPlacesAmongTheKeptOnes) {
 }
 
 TEST(DrawingPart, APictureAnchoredAbsoluteAtItsCellAndItsOwnSize) {
-    Sheet sheet =
+    SheetModel sheet =
         readFixture(R"(<sheetFormatPr defaultRowHeight="15"/><cols><col min="3" max="3" width="14"/></cols>)"
                     R"(<sheetData/>)");
     sheet.pictures.append(
@@ -93,7 +94,7 @@ TEST(DrawingPart, APictureAnchoredAbsoluteAtItsCellAndItsOwnSize) {
 
 // The caption's control character cannot stand in XML and is dropped.
 TEST(VmlDrawingPart, AButtonWithItsNameCaptionMacroAndPixelAnchor) {
-    Sheet sheet = readFixture(R"(<sheetFormatPr defaultRowHeight="15"/><sheetData/>)");
+    SheetModel sheet = readFixture(R"(<sheetFormatPr defaultRowHeight="15"/><sheetData/>)");
     sheet.buttons.append({CellAnchor{1, 1, 13, 32}, CellAnchor{2, 2, 171, 621},
                           QStringLiteral("Vol\u0001ver"), QStringLiteral("Button 3"),
                           QStringLiteral("Volver")});

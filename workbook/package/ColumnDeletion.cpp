@@ -32,7 +32,7 @@ bool isSingleCell(const CellRange& range) {
     return range.firstRow == range.lastRow && range.firstColumn == range.lastColumn;
 }
 
-void moveCells(Sheet& sheet, Span deleted) {
+void moveCells(SheetModel& sheet, Span deleted) {
     std::map<std::pair<int, int>, Cell> moved;
     for (auto& [position, cell] : sheet.cells)
         if (const auto column = remaining(Span{position.second, position.second}, deleted))
@@ -40,7 +40,7 @@ void moveCells(Sheet& sheet, Span deleted) {
     sheet.cells = std::move(moved);
 }
 
-void moveColumns(Sheet& sheet, Span deleted) {
+void moveColumns(SheetModel& sheet, Span deleted) {
     QList<ColumnRun> moved;
     for (const ColumnRun& run : sheet.columns)
         if (const auto span = remaining(Span{run.first, run.last}, deleted))
@@ -48,7 +48,7 @@ void moveColumns(Sheet& sheet, Span deleted) {
     sheet.columns = moved;
 }
 
-void moveRanges(Sheet& sheet, Span deleted) {
+void moveRanges(SheetModel& sheet, Span deleted) {
     QList<CellRange> merges;
     for (const CellRange& merge : sheet.merges)
         if (const auto range = remaining(merge, deleted); range && !isSingleCell(*range))
@@ -63,7 +63,7 @@ void moveRanges(Sheet& sheet, Span deleted) {
 
 } // namespace
 
-void deleteColumns(Sheet& sheet, int first, int last) {
+void deleteColumns(SheetModel& sheet, int first, int last) {
     const Span deleted{first, last};
     moveCells(sheet, deleted);
     moveColumns(sheet, deleted);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbook/package/Sheet.h"
+#include "workbook/package/SheetModel.h"
 
 namespace workbook {
 
@@ -8,6 +8,6 @@ namespace workbook {
 // ranges and links go, and everything right of them moves left by as many columns, ranges that
 // span the deleted columns shrinking. A merged range left one cell wide and high is no longer
 // merged.
-void deleteColumns(Sheet& sheet, int first, int last);
+void deleteColumns(SheetModel& sheet, int first, int last);
 
 } // namespace workbook

@@ -39,7 +39,7 @@ void writeShape(pugi::xml_node pic, const PixelPoint& from, const QSize& pixels)
     geometry.append_child("a:avLst");
 }
 
-void writePicture(pugi::xml_node root, const Sheet& sheet, const Picture& picture, int id,
+void writePicture(pugi::xml_node root, const SheetModel& sheet, const Picture& picture, int id,
                   const QString& imageId) {
     pugi::xml_node anchor = root.append_child("xdr:twoCellAnchor");
     anchor.append_attribute("editAs") = "absolute";
@@ -59,7 +59,7 @@ void writePicture(pugi::xml_node root, const Sheet& sheet, const Picture& pictur
 
 } // namespace
 
-QByteArray drawingBytes(const Sheet& sheet, const QStringList& imageIds) {
+QByteArray drawingBytes(const SheetModel& sheet, const QStringList& imageIds) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("xdr:wsDr");
     root.append_attribute("xmlns:xdr") =

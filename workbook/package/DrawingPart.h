@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbook/package/Sheet.h"
+#include "workbook/package/SheetModel.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -10,6 +10,6 @@ namespace workbook {
 // The drawing part of a sheet's pictures, each anchored at its cell and not moving or sizing
 // with the cells, at its own size in pixels; imageIds are the drawing's relationship ids of the
 // pictures' images, in the same order.
-QByteArray drawingBytes(const Sheet& sheet, const QStringList& imageIds);
+QByteArray drawingBytes(const SheetModel& sheet, const QStringList& imageIds);
 
 } // namespace workbook

@@ -17,7 +17,7 @@ int characterWidthPixels(double width) {
 
 // Without a width of their own, columns are the base width in digits and 5 pixels of padding,
 // rounded up to a multiple of 8 pixels.
-int defaultColumnPixels(const Sheet& sheet) {
+int defaultColumnPixels(const SheetModel& sheet) {
     const pugi::xml_node format = sheet.source.document_element().child("sheetFormatPr");
     if (format.attribute("defaultColWidth"))
         return characterWidthPixels(format.attribute("defaultColWidth").as_double());
@@ -27,7 +27,7 @@ int defaultColumnPixels(const Sheet& sheet) {
 
 } // namespace
 
-int columnWidthPixels(const Sheet& sheet, int column) {
+int columnWidthPixels(const SheetModel& sheet, int column) {
     for (const ColumnRun& run : sheet.columns) {
         if (column < run.first || column > run.last)
             continue;
@@ -38,14 +38,14 @@ int columnWidthPixels(const Sheet& sheet, int column) {
     return defaultColumnPixels(sheet);
 }
 
-int rowHeightPixels(const Sheet& sheet, int row) {
+int rowHeightPixels(const SheetModel& sheet, int row) {
     const auto found = sheet.rows.find(row);
     const double points =
         found != sheet.rows.end() && found->second.height ? *found->second.height : sheet.defaultRowHeight();
     return static_cast<int>(std::lround(points * 96 / 72));
 }
 
-PixelPoint pointAt(const Sheet& sheet, const CellAnchor& anchor) {
+PixelPoint pointAt(const SheetModel& sheet, const CellAnchor& anchor) {
     PixelPoint point{anchor.column - 1,
                      anchor.row - 1,
                      anchor.columnOffset * columnWidthPixels(sheet, anchor.column) / 1024,
@@ -61,7 +61,7 @@ PixelPoint pointAt(const Sheet& sheet, const CellAnchor& anchor) {
     return point;
 }
 
-PixelPoint pointAfter(const Sheet& sheet, const PixelPoint& from, int width, int height) {
+PixelPoint pointAfter(const SheetModel& sheet, const PixelPoint& from, int width, int height) {
     PixelPoint point{from.column,    from.row,       from.columnPixels + width, from.rowPixels + height,
                      from.x + width, from.y + height};
     for (int pixels; point.columnPixels >= (pixels = columnWidthPixels(sheet, point.column + 1));

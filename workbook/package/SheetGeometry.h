@@ -1,7 +1,7 @@
 #pragma once
 
 #include "workbook/package/CellAnchor.h"
-#include "workbook/package/Sheet.h"
+#include "workbook/package/SheetModel.h"
 
 namespace workbook {
 
@@ -16,12 +16,12 @@ struct PixelPoint {
     qint64 y = 0;
 };
 
-int columnWidthPixels(const Sheet& sheet, int column);
-int rowHeightPixels(const Sheet& sheet, int row);
+int columnWidthPixels(const SheetModel& sheet, int column);
+int rowHeightPixels(const SheetModel& sheet, int row);
 
 // The anchor's point; its offsets are fractions of its cell's size.
-PixelPoint pointAt(const Sheet& sheet, const CellAnchor& anchor);
+PixelPoint pointAt(const SheetModel& sheet, const CellAnchor& anchor);
 // The point that lies a number of pixels right of and below another.
-PixelPoint pointAfter(const Sheet& sheet, const PixelPoint& from, int width, int height);
+PixelPoint pointAfter(const SheetModel& sheet, const PixelPoint& from, int width, int height);
 
 } // namespace workbook

@@ -1,4 +1,4 @@
-#include "workbook/package/Sheet.h"
+#include "workbook/package/SheetModel.h"
 
 namespace workbook {
 
@@ -8,14 +8,14 @@ constexpr double kStandardRowHeight = 15;
 
 } // namespace
 
-double Sheet::defaultRowHeight() const {
+double SheetModel::defaultRowHeight() const {
     return source.document_element()
         .child("sheetFormatPr")
         .attribute("defaultRowHeight")
         .as_double(kStandardRowHeight);
 }
 
-bool Sheet::hasOwnDrawing(const char* element) const {
+bool SheetModel::hasOwnDrawing(const char* element) const {
     return bool(source.document_element().child(element));
 }
 

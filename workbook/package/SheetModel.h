@@ -54,8 +54,9 @@ struct Button {
 };
 
 // One sheet as the workbook layer holds it: what it edits in a model of its own, the rest of the
-// sheet's part as read, written back around the model.
-struct Sheet {
+// sheet's part as read, written back around the model. Named apart from Sheet, the table that the
+// .xls writer takes: both live in one library, where two classes of one name are one class.
+struct SheetModel {
     QString name;
     int id = 1;                                // the workbook's number for it, kept across renames and moves
     QString relationshipId;                    // of the workbook's relationship to its part

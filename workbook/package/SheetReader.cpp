@@ -32,7 +32,7 @@ Cell readCell(const pugi::xml_node& element, const QList<QString>& sharedStrings
 }
 
 // A row or cell without its reference comes right after the one before it.
-void readRows(const pugi::xml_node& sheetData, const QList<QString>& sharedStrings, Sheet& sheet) {
+void readRows(const pugi::xml_node& sheetData, const QList<QString>& sharedStrings, SheetModel& sheet) {
     int rowNumber = 0;
     for (const pugi::xml_node& rowElement : sheetData.children("row")) {
         rowNumber = rowElement.attribute("r").as_int(rowNumber + 1);
@@ -50,13 +50,13 @@ void readRows(const pugi::xml_node& sheetData, const QList<QString>& sharedStrin
     }
 }
 
-void readColumns(const pugi::xml_node& cols, Sheet& sheet) {
+void readColumns(const pugi::xml_node& cols, SheetModel& sheet) {
     for (const pugi::xml_node& col : cols.children("col"))
         sheet.columns.append({col.attribute("min").as_int(1), col.attribute("max").as_int(1),
                               attributesExcept(col, {"min", "max"})});
 }
 
-void readRanges(const pugi::xml_node& root, Sheet& sheet) {
+void readRanges(const pugi::xml_node& root, SheetModel& sheet) {
     for (const pugi::xml_node& merge : root.child("mergeCells").children("mergeCell"))
         if (const auto range = parseRange(QString::fromUtf8(merge.attribute("ref").value())))
             sheet.merges.append(*range);
@@ -67,7 +67,7 @@ void readRanges(const pugi::xml_node& root, Sheet& sheet) {
 
 } // namespace
 
-bool readSheet(const QByteArray& bytes, const QList<QString>& sharedStrings, Sheet& sheet) {
+bool readSheet(const QByteArray& bytes, const QList<QString>& sharedStrings, SheetModel& sheet) {
     if (!parsePart(bytes, sheet.source))
         return false;
     pugi::xml_node root = sheet.source.document_element();

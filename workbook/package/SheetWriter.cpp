@@ -57,7 +57,7 @@ bool written(const Cell& cell) {
     return cell.kind != Cell::Kind::Blank || cell.format != 0;
 }
 
-void writeDimension(pugi::xml_node root, const Sheet& sheet) {
+void writeDimension(pugi::xml_node root, const SheetModel& sheet) {
     std::optional<CellRange> used;
     for (const auto& [position, cell] : sheet.cells) {
         if (!written(cell))
@@ -70,7 +70,7 @@ void writeDimension(pugi::xml_node root, const Sheet& sheet) {
     setText(place(root, "dimension").append_attribute("ref"), rangeName(used.value_or(CellRange{})));
 }
 
-void writeColumns(pugi::xml_node root, const Sheet& sheet) {
+void writeColumns(pugi::xml_node root, const SheetModel& sheet) {
     if (sheet.columns.isEmpty())
         return;
     QList<ColumnRun> runs = sheet.columns;
@@ -112,7 +112,7 @@ pugi::xml_node rowElement(pugi::xml_node sheetData, int number, const Row* row) 
 }
 
 // Rows in order, each with its cells in order; a row with neither cells nor properties is left out.
-void writeSheetData(pugi::xml_node root, const Sheet& sheet, SharedStringsWriter& strings) {
+void writeSheetData(pugi::xml_node root, const SheetModel& sheet, SharedStringsWriter& strings) {
     pugi::xml_node sheetData = place(root, "sheetData");
     auto row = sheet.rows.begin();
     auto cell = sheet.cells.begin();
@@ -131,7 +131,7 @@ void writeSheetData(pugi::xml_node root, const Sheet& sheet, SharedStringsWriter
     }
 }
 
-void writeRanges(pugi::xml_node root, const Sheet& sheet) {
+void writeRanges(pugi::xml_node root, const SheetModel& sheet) {
     if (!sheet.merges.isEmpty()) {
         pugi::xml_node merges = place(root, "mergeCells");
         merges.append_attribute("count") = static_cast<int>(sheet.merges.size());
@@ -167,7 +167,7 @@ void writeLink(pugi::xml_node root, const char* element, const QString& id) {
 
 } // namespace
 
-QByteArray sheetBytes(const Sheet& sheet, bool selected, const SheetLinks& links,
+QByteArray sheetBytes(const SheetModel& sheet, bool selected, const SheetLinks& links,
                       SharedStringsWriter& strings) {
     pugi::xml_document document;
     document.reset(sheet.source);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "workbook/package/SharedStrings.h"
-#include "workbook/package/Sheet.h"
+#include "workbook/package/SheetModel.h"
 
 namespace workbook {
 
@@ -13,7 +13,7 @@ struct SheetLinks {
 
 // The sheet's part: the part as kept, with the model's elements put in their places, the sheet
 // selected or not, its texts added to the shared strings.
-QByteArray sheetBytes(const Sheet& sheet, bool selected, const SheetLinks& links,
+QByteArray sheetBytes(const SheetModel& sheet, bool selected, const SheetLinks& links,
                       SharedStringsWriter& strings);
 
 } // namespace workbook

@@ -76,7 +76,7 @@ void writeClientData(pugi::xml_node shape, const QString& anchor, const QString&
     data.append_child("x:TextVAlign").text() = "Center";
 }
 
-void writeButton(pugi::xml_node root, const Sheet& sheet, const Button& button, int shapeId, int order) {
+void writeButton(pugi::xml_node root, const SheetModel& sheet, const Button& button, int shapeId, int order) {
     const PixelPoint from = pointAt(sheet, button.from);
     const PixelPoint to = pointAt(sheet, button.to);
     pugi::xml_node shape = root.append_child("v:shape");
@@ -105,7 +105,7 @@ void writeButton(pugi::xml_node root, const Sheet& sheet, const Button& button, 
 
 } // namespace
 
-QByteArray vmlDrawingBytes(const Sheet& sheet, int drawingNumber) {
+QByteArray vmlDrawingBytes(const SheetModel& sheet, int drawingNumber) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("xml");
     root.append_attribute("xmlns:v") = "urn:schemas-microsoft-com:vml";

@@ -58,13 +58,13 @@ Error Workbook::renameSheet(const QString& name) {
 void Workbook::addSheet() {
     QStringList taken;
     int id = 0;
-    for (const Sheet& existing : sheets_) {
+    for (const SheetModel& existing : sheets_) {
         taken << existing.part;
         id = std::max(id, existing.id);
     }
     for (const ContainerEntry& entry : parts_)
         taken << QString::fromUtf8(entry.path);
-    Sheet added;
+    SheetModel added;
     readSheet(emptySheetPart(sheets_.front().defaultRowHeight()), {}, added);
     added.id = id + 1;
     added.part = freePartName(taken, QStringLiteral("xl/worksheets/sheet"), QStringLiteral(".xml"));
@@ -72,7 +72,8 @@ void Workbook::addSheet() {
         workbookRelationships_.add(relationship::kWorksheet, relativeTarget(workbookPart_, added.part));
     int number = sheetCount() + 1;
     auto nameTaken = [this](const QString& name) {
-        return std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& s) { return s.name == name; });
+        return std::any_of(sheets_.begin(), sheets_.end(),
+                           [&](const SheetModel& s) { return s.name == name; });
     };
     while (nameTaken(QStringLiteral("Sheet%1").arg(number)))
         ++number;

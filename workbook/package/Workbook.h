@@ -5,7 +5,7 @@
 #include "workbook/package/CellFormat.h"
 #include "workbook/package/CellReference.h"
 #include "workbook/package/Error.h"
-#include "workbook/package/Sheet.h"
+#include "workbook/package/SheetModel.h"
 #include "workbook/package/Styles.h"
 
 #include <QByteArray>
@@ -69,8 +69,8 @@ private:
     Error readSheets(const QList<QString>& sharedStrings);
     const QByteArray* part(const QString& path) const;
     QByteArray workbookPartBytes() const;
-    Sheet& sheet() { return sheets_[active_]; }
-    const Sheet& sheet() const { return sheets_[active_]; }
+    SheetModel& sheet() { return sheets_[active_]; }
+    const SheetModel& sheet() const { return sheets_[active_]; }
     Cell& cellAt(int row, int column);
     void setValue(int row, int column, Cell::Kind kind, const QString& text, double number);
 
@@ -80,7 +80,7 @@ private:
     QString sharedStringsPart_;
     Relationships workbookRelationships_;
     Styles styles_;
-    std::vector<Sheet> sheets_;
+    std::vector<SheetModel> sheets_;
     int active_ = 0;
 };
 

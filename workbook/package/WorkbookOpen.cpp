@@ -89,7 +89,7 @@ Error Workbook::readSheets(const QList<QString>& sharedStrings) {
         return Error::PartMalformed;
     const pugi::xml_node root = workbook.document_element();
     for (const pugi::xml_node& entry : root.child("sheets").children("sheet")) {
-        Sheet& sheet = sheets_.emplace_back();
+        SheetModel& sheet = sheets_.emplace_back();
         sheet.name = text(entry.attribute("name"));
         sheet.id = entry.attribute("sheetId").as_int(1);
         sheet.relationshipId = text(entry.attribute("r:id"));

@@ -53,7 +53,7 @@ private:
 };
 
 // The drawing with the sheet's pictures and their images; gives the sheet's relationship to it.
-QString writePictures(const Sheet& sheet, Relationships& sheetRelationships, PackageParts& parts,
+QString writePictures(const SheetModel& sheet, Relationships& sheetRelationships, PackageParts& parts,
                       ContentTypes& types) {
     const QString drawing = parts.freeName(QStringLiteral("xl/drawings/drawing"), QStringLiteral(".xml"));
     parts.put(drawing, QByteArray()); // holds the name while the images take theirs
@@ -71,7 +71,7 @@ QString writePictures(const Sheet& sheet, Relationships& sheetRelationships, Pac
     return sheetRelationships.add(relationship::kDrawing, relativeTarget(sheet.part, drawing));
 }
 
-QString writeButtons(const Sheet& sheet, int drawingNumber, Relationships& sheetRelationships,
+QString writeButtons(const SheetModel& sheet, int drawingNumber, Relationships& sheetRelationships,
                      PackageParts& parts, ContentTypes& types) {
     const QString drawing = parts.freeName(QStringLiteral("xl/drawings/vmlDrawing"), QStringLiteral(".vml"));
     parts.put(drawing, vmlDrawingBytes(sheet, drawingNumber));
@@ -79,10 +79,10 @@ QString writeButtons(const Sheet& sheet, int drawingNumber, Relationships& sheet
     return sheetRelationships.add(relationship::kVmlDrawing, relativeTarget(sheet.part, drawing));
 }
 
-void writeSheetList(pugi::xml_node root, const std::vector<Sheet>& sheets) {
+void writeSheetList(pugi::xml_node root, const std::vector<SheetModel>& sheets) {
     removeChildren(root, "sheets");
     pugi::xml_node list = insertInOrder(root, "sheets", kWorkbookOrder);
-    for (const Sheet& sheet : sheets) {
+    for (const SheetModel& sheet : sheets) {
         pugi::xml_node entry = list.append_child("sheet");
         setText(entry.append_attribute("name"), sheet.name);
         entry.append_attribute("sheetId") = sheet.id;
@@ -120,7 +120,7 @@ QByteArray Workbook::packageBytes() const {
     SharedStringsWriter strings;
     int vmlDrawings = 0;
     for (int index = 0; index < sheetCount(); ++index) {
-        const Sheet& sheet = sheets_[index];
+        const SheetModel& sheet = sheets_[index];
         Relationships relationships = sheet.relationships;
         SheetLinks links;
         if (!sheet.pictures.isEmpty())
