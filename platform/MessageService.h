@@ -12,7 +12,9 @@ namespace platform {
 struct FileDialogRequest {
     QString title;
     QString filter;
-    QString defaultExtension; // without the dot; added when the chosen name has none
+    // Without the dot; added when the chosen name has none, before a save dialog asks whether to
+    // replace an existing file, so that the question is about the name that will be written.
+    QString defaultExtension;
     QString initialPath;
 };
 
@@ -33,10 +35,11 @@ public:
 
     // A plain message dialog with an OK button; returns when the user closes it.
     virtual void showMessage(const QString& text) = 0;
-    // A question with "yes" and "no"; true for yes.
+    // A question with "yes" and "no", under an empty caption; true for yes.
     virtual bool askYesNo(const QString& text) = 0;
     virtual void beep() = 0;
-    // A save dialog that opens on the request's first filter.
+    // A save dialog that opens on the request's first filter and asks before it gives the name
+    // of an existing file.
     virtual SaveFileChoice askSaveFile(const FileDialogRequest& request) = 0;
     // The chosen file's full name, or the empty text when the user cancels.
     QString askSaveFileName(const FileDialogRequest& request) { return askSaveFile(request).fileName; }

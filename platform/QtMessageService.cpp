@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -12,12 +11,6 @@ namespace {
 
 QWidget* dialogParent() {
     return QApplication::activeWindow();
-}
-
-QString withDefaultExtension(const QString& fileName, const QString& extension) {
-    if (fileName.isEmpty() || extension.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
-        return fileName;
-    return fileName + QLatin1Char('.') + extension;
 }
 
 // Every letter of the patterns as a set of its two cases: "*.BC3" gives "*.[bB][cC]3".
@@ -65,8 +58,9 @@ void QtMessageService::showMessage(const QString& text) {
     box.exec();
 }
 
+// The system's one question, before it starts everything over, stands under an empty caption.
 bool QtMessageService::askYesNo(const QString& text) {
-    return QMessageBox::question(dialogParent(), QApplication::applicationDisplayName(), textForDialog(text),
+    return QMessageBox::question(dialogParent(), QString(), textForDialog(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -74,16 +68,20 @@ void QtMessageService::beep() {
     QApplication::beep();
 }
 
+// The dialog adds the default extension itself, so that it asks before replacing the file of
+// the final name: "informe" typed over an existing "informe.xlsm" is asked about. A native
+// dialog would ask about the name as typed and have the extension added after it returned.
 SaveFileChoice QtMessageService::askSaveFile(const FileDialogRequest& request) {
     const QString filter = toQtFilter(request.filter);
-    const QStringList filters = filter.split(QStringLiteral(";;"));
-    QString selected = filters.first();
-    const QString chosen =
-        QFileDialog::getSaveFileName(dialogParent(), request.title, request.initialPath, filter, &selected);
-    if (chosen.isEmpty())
+    QFileDialog dialog(dialogParent(), request.title, request.initialPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return SaveFileChoice{withDefaultExtension(chosen, request.defaultExtension),
-                          static_cast<int>(filters.indexOf(selected)) + 1};
+    const qsizetype chosenFilter = filter.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter());
+    return SaveFileChoice{dialog.selectedFiles().first(),
+                          static_cast<int>(qMax<qsizetype>(chosenFilter, 0)) + 1};
 }
 
 QString QtMessageService::askOpenFileName(const FileDialogRequest& request) {

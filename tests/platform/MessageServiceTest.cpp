@@ -1,6 +1,15 @@
 #include "platform/QtMessageService.h"
 #include "platform/RecordingMessageService.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +62,70 @@ TEST(MessageService, DialogsShowAtMostAFewPagesOfAMessage) {
     EXPECT_EQ(platform::textForDialog(fits), fits);
     const QString huge = QStringLiteral("Cadena demasiado larga :") + QString(3'000'000, QLatin1Char('A'));
     EXPECT_EQ(platform::textForDialog(huge), huge.left(4000) + QChar(0x2026));
+}
+
+// Does `action` to the modal window of the kind T that the code under test is about to open:
+// the real Qt service runs its dialogs modally, so the test answers them from a timer.
+template <typename T> void whenModal(const std::function<void(T&)>& action) {
+    QTimer::singleShot(10, [action] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()))
+            action(*window);
+        else
+            whenModal(action);
+    });
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(QtMessageService, ANameTypedWithoutExtensionIsAskedAboutBeforeItsFileIsReplaced) {
+    const QTemporaryDir folder;
+    const QString report = folder.filePath(QStringLiteral("informe.xlsm"));
+    QFile existing(report);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("el informe de ayer");
+    existing.close();
+
+    for (const bool replace : {false, true}) {
+        QString question;
+        whenModal<QFileDialog>([&](QFileDialog& dialog) {
+            whenModal<QMessageBox>([&](QMessageBox& box) {
+                question = box.text();
+                box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                // Refused, the dialog stays open for another name; the user gives up.
+                if (!replace)
+                    whenModal<QFileDialog>([](QFileDialog& stillOpen) { stillOpen.reject(); });
+            });
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("informe"));
+            static_cast<QDialog&>(dialog).accept(); // as the dialog's own "Save" does
+        });
+        platform::QtMessageService service;
+        const platform::SaveFileChoice choice = service.askSaveFile(
+            {QString(), QStringLiteral("Archivos xlsm (*.xlsm)|*.xlsm|Todos los archivos (*.*)|*.*"),
+             QStringLiteral("xlsm"), folder.path()});
+
+        EXPECT_TRUE(question.contains(QStringLiteral("informe.xlsm"))) << question.toStdString();
+        EXPECT_EQ(choice.fileName, replace ? report : QString()) << replace;
+        EXPECT_EQ(choice.filterIndex, replace ? 1 : 0) << replace;
+        EXPECT_EQ(contentsOf(report), QByteArray("el informe de ayer"));
+    }
+}
+
+TEST(QtMessageService, TheQuestionStandsUnderAnEmptyCaption) {
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        QString caption = QStringLiteral("not asked");
+        whenModal<QMessageBox>([&](QMessageBox& box) {
+            caption = box.windowTitle();
+            box.button(answer)->click();
+        });
+        platform::QtMessageService service;
+        EXPECT_EQ(
+            service.askYesNo(QStringLiteral("Seguro que quiere recargar todo. Se perderán todos los datos")),
+            answer == QMessageBox::Yes);
+        EXPECT_EQ(caption, QString());
+    }
 }
 
 } // namespace
