@@ -50,19 +50,22 @@ void TMensurix_Wizard_Formulario::Rejilla_MedicionesSelectCell(int /*columna*/, 
 }
 
 // The weight follows the quantity just typed, or for a density the model's quantity, whatever
-// "M Usu" holds. Only a typed "M Usu" reaches the relation at once.
+// "M Usu" holds. Only a typed "M Usu" reaches the relation at once. A typed number that a
+// relation cannot hold enters it as 0, and its cell shows so at once.
 void TMensurix_Wizard_Formulario::Rejilla_MedicionesCellEditDone(int columna, int fila) {
     if (columna != ColMedicionUsuario && columna != ColDensidad)
         return;
     platform::Grid& rejilla = *Rejilla_Mediciones;
-    float base = static_cast<float>(LeeRealCelda(rejilla, ColMedicionIFC, fila));
+    const platform::GridUpdate actualizacion(rejilla);
+    if (LeeFloatCelda(rejilla, columna, fila) == 0 && LeeRealCelda(rejilla, columna, fila) != 0)
+        rejilla.setCell(columna, fila, QStringLiteral("0"));
+    float base = LeeFloatCelda(rejilla, ColMedicionIFC, fila);
     if (columna == ColMedicionUsuario) {
-        base = static_cast<float>(LeeRealCelda(rejilla, ColMedicionUsuario, fila));
+        base = LeeFloatCelda(rejilla, ColMedicionUsuario, fila);
         if (TCasaCapitulo* casa = DaCasaFila(rejilla, fila))
             casa->MedicionUsuario = base;
     }
-    const float peso = static_cast<float>(LeeRealCelda(rejilla, ColDensidad, fila)) * base;
-    const platform::GridUpdate actualizacion(rejilla);
+    const float peso = LeeFloatCelda(rejilla, ColDensidad, fila) * base;
     rejilla.setCell(ColPesoKg, fila, platform::formatFloat(u"0.00", peso));
 }
 

@@ -68,6 +68,10 @@ double LeeRealCelda(const platform::Grid& rejilla, int columna, int fila) {
     return DaReal(rejilla.cell(columna, fila));
 }
 
+float LeeFloatCelda(const platform::Grid& rejilla, int columna, int fila) {
+    return TruncaAReal(LeeRealCelda(rejilla, columna, fila));
+}
+
 void DaAnchosIniciales(platform::Grid& rejilla) {
     rejilla.setColumnWidth(0, kAnchoReferencia);
     for (int columna = 1; columna < rejilla.columnCount(); ++columna)

@@ -12,6 +12,9 @@ void EscribeCasaEnFila(platform::Grid& rejilla, int fila, TCasaCapitulo& casa, i
 // A number cell's value: the one it was filled with while the user has not changed it, otherwise
 // what its text reads as (0 when it is no number).
 double LeeRealCelda(const platform::Grid& rejilla, int columna, int fila);
+// The same value as a relation keeps it, in single precision: out of that range it is 0, as the
+// work file reads it, so that no infinite number enters a relation.
+float LeeFloatCelda(const platform::Grid& rejilla, int columna, int fila);
 
 // 32 for the narrow leading column, 68 for every other.
 void DaAnchosIniciales(platform::Grid& rejilla);

@@ -43,12 +43,12 @@ void LeeCasaDeFila(const platform::Grid& rejilla, int fila, TCasaCapitulo& casa)
     casa.ResumenBC3 = rejilla.cell(ColResumen, fila);
     casa.Unidades = rejilla.cell(ColUnidades, fila);
     casa.Anulado = rejilla.checked(ColAnula, fila);
-    casa.MedicionBC3 = static_cast<float>(LeeRealCelda(rejilla, ColMedicionBC3, fila));
-    casa.MedicionIFC = static_cast<float>(LeeRealCelda(rejilla, ColMedicionIFC, fila));
-    casa.MedicionUsuario = static_cast<float>(LeeRealCelda(rejilla, ColMedicionUsuario, fila));
-    casa.Densidad = static_cast<float>(LeeRealCelda(rejilla, ColDensidad, fila));
+    casa.MedicionBC3 = LeeFloatCelda(rejilla, ColMedicionBC3, fila);
+    casa.MedicionIFC = LeeFloatCelda(rejilla, ColMedicionIFC, fila);
+    casa.MedicionUsuario = LeeFloatCelda(rejilla, ColMedicionUsuario, fila);
+    casa.Densidad = LeeFloatCelda(rejilla, ColDensidad, fila);
     casa.Aprobado = rejilla.checked(ColAprobado, fila);
-    casa.PrecioBC3 = static_cast<float>(LeeRealCelda(rejilla, ColPrecio, fila));
+    casa.PrecioBC3 = LeeFloatCelda(rejilla, ColPrecio, fila);
     casa.EntidadesIFC = DaEntero(rejilla.cell(ColEntidadesIFC, fila));
     casa.Numero = DaEntero(rejilla.cell(ColLinea, fila));
     casa.Imagen.ConvierteTextoBitmap(TImagen::Bitmap, rejilla.cell(ColFotoTexto, fila));

@@ -113,12 +113,12 @@ void TMensurix_Wizard_Formulario::Pasa_Rejilla_Mediciones_TodosCasaCapitulo() {
         TCasaCapitulo* casa = rejilla.isRowHidden(fila) ? nullptr : DaCasaFila(rejilla, fila);
         if (casa == nullptr)
             continue;
-        casa->MedicionUsuario = static_cast<float>(LeeRealCelda(rejilla, ColMedicionUsuario, fila));
-        casa->MedicionIFC = static_cast<float>(LeeRealCelda(rejilla, ColMedicionIFC, fila));
-        casa->MedicionBC3 = static_cast<float>(LeeRealCelda(rejilla, ColMedicionBC3, fila));
+        casa->MedicionUsuario = LeeFloatCelda(rejilla, ColMedicionUsuario, fila);
+        casa->MedicionIFC = LeeFloatCelda(rejilla, ColMedicionIFC, fila);
+        casa->MedicionBC3 = LeeFloatCelda(rejilla, ColMedicionBC3, fila);
         casa->EntidadesIFC = TruncaAEntero(LeeRealCelda(rejilla, ColEntidadesIFC, fila));
         casa->TotalItemsBC3 = TruncaAEntero(LeeRealCelda(rejilla, ColItemsBC3, fila));
         casa->Aprobado = rejilla.checked(ColAprobado, fila) || rejilla.cell(ColAprobado, fila) == u"TRUE";
-        casa->Densidad = static_cast<float>(LeeRealCelda(rejilla, ColDensidad, fila));
+        casa->Densidad = LeeFloatCelda(rejilla, ColDensidad, fila);
     }
 }

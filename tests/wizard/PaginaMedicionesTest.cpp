@@ -308,6 +308,47 @@ TEST_F(PaginaMediciones, GrabarWritesTheOneShownRowToTheWorkFile) {
     EXPECT_EQ(asistente->Rejilla_Casar->cell(ColDensidad, 2), QStringLiteral("2400"));
 }
 
+// A typed number enters the relation as single precision holds it; one beyond that range is 0 in
+// its cell, the weight, the relation and the work file alike, never infinite.
+TEST_F(PaginaMediciones, ATypedNumberBeyondSinglePrecisionIsZeroInRowRelationAndFile) {
+    struct Caso {
+        int columna;
+        const char* tecleado;
+        const char* celda;
+        float medicionUsuario;
+        float densidad;
+    };
+    const Caso casos[] = {
+        {ColMedicionUsuario, "1e39", "0", 0, 0.5F},
+        {ColMedicionUsuario, "-3.5e38", "0", 0, 0.5F},
+        {ColMedicionUsuario, "3e38", "3e38", 3e38F, 0.5F},
+        {ColDensidad, "1e39", "0", 5, 0},
+        {ColDensidad, "2.5", "2.5", 5, 2.5F},
+    };
+    for (const Caso& caso : casos) {
+        SinRelaciones();
+        TCasaCapitulo& casa = Relacion("L1");
+        casa.MedicionIFC = 4;
+        casa.MedicionUsuario = 5;
+        casa.Densidad = 0.5F;
+        Muestra();
+        Escribe(caso.columna, 1, QString::fromLatin1(caso.tecleado));
+        EXPECT_EQ(Rejilla().cell(caso.columna, 1), QString::fromLatin1(caso.celda)) << caso.tecleado;
+        EXPECT_FALSE(Rejilla().cell(ColPesoKg, 1).contains(u'N', Qt::CaseInsensitive)) << caso.tecleado;
+        asistente->GrabarButton->click();
+
+        TEstructuraCompletaCasaCapitulo guardado;
+        ASSERT_EQ(guardado.LeeFicheroFIE(Trabajo()), TLecturaFIE::Leido);
+        const TCasaCapitulo& leida = *guardado.TodosCasaCapitulo.DaCasaCapituloPosicion(0);
+        EXPECT_EQ(leida.MedicionUsuario, caso.medicionUsuario) << caso.tecleado;
+        EXPECT_EQ(leida.Densidad, caso.densidad) << caso.tecleado;
+        QFile fichero(Trabajo());
+        ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+        const QByteArray escrito = fichero.readAll().toUpper();
+        EXPECT_FALSE(escrito.contains("INF") || escrito.contains("NAN")) << caso.tecleado;
+    }
+}
+
 // "Grabar" said nothing when the work file could not be written.
 TEST_F(PaginaMediciones, AGrabarThatCannotWriteSaysSoAndKeepsTheOldWorkFile) {
     QFile fichero(Trabajo());
