@@ -71,8 +71,14 @@ void TMedicion::Ordena() {
             conConcepto.append(raiz->Hijos[i]);
         }
     }
-    std::stable_sort(conConcepto.begin(), conConcepto.end(),
-                     [](const TNodo* a, const TNodo* b) { return a->DaCodigo() < b->DaCodigo(); });
+    // Each place takes the smallest code after it by exchanges, so that chapters of equal codes,
+    // which merging measurements leaves under the root, end in the order the exchanges give.
+    for (qsizetype i = 0; i < conConcepto.size(); ++i) {
+        for (qsizetype j = i + 1; j < conConcepto.size(); ++j) {
+            if (conConcepto[j]->DaCodigo() < conConcepto[i]->DaCodigo())
+                std::swap(conConcepto[i], conConcepto[j]);
+        }
+    }
     for (qsizetype k = 0; k < lugares.size(); ++k) {
         raiz->Hijos[lugares[k]] = conConcepto[k];
     }

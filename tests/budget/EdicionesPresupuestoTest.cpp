@@ -137,6 +137,17 @@ TEST_F(EdicionesPresupuesto, OrdenaLosHijosDeLaRaizPorCodigo) {
     EXPECT_EQ(raiz->Hijos[4], segundoDos);
 }
 
+// Chapters of equal codes are not kept in their order: each place takes the smallest code after
+// it by exchanges, so the second B# ends first.
+TEST_F(EdicionesPresupuesto, OrdenaIntercambiaLosCapitulosDeCodigosIguales) {
+    TNodo* primerB = p.Nodo(QStringLiteral("B#"), 0, raiz);
+    TNodo* segundoB = p.Nodo(QStringLiteral("B#"), 0, raiz);
+    TNodo* a = p.Nodo(QStringLiteral("A#"), 0, raiz);
+    TNodo* q = p.Nodo(QStringLiteral("Q"), 0, raiz);
+    m.Ordena();
+    EXPECT_EQ(raiz->Hijos, (QList<TNodo*>{a, segundoB, primerB, q}));
+}
+
 // E01 stands in two chapters; the root's quantity is 0, as in every budget that a file gives.
 TEST_F(EdicionesPresupuesto, AjustaImporteLlevaElTotalAlObjetivo) {
     TNodo* c1 = p.Nodo(QStringLiteral("01#"), 0, raiz);
