@@ -52,8 +52,14 @@ QString TNodo::ExportaMedicionesB5() {
     return registro;
 }
 
+// Each node listed as a child gets the listing node as its parent, so that its own record, which
+// follows, names the node whose record lists it, and a reading gives back the tree as written.
 void TNodo::ExportaPadreHijosB5(QStringList& lista) {
-    RecorreSubarbol([&lista](TNodo& nodo) { lista.append(DaRegistroPadreHijos(nodo)); });
+    RecorreSubarbol([&lista](TNodo& nodo) {
+        lista.append(DaRegistroPadreHijos(nodo));
+        for (TNodo* hijo : nodo.Hijos)
+            hijo->Padre = &nodo;
+    });
 }
 
 void TNodo::Asigna(const TParametros& registro, const TTodosLosConceptos& conceptos) {

@@ -209,4 +209,14 @@ TEST_F(Escritura, B5DRecords) {
     EXPECT_EQ(m.ExportaGruposPropiosB5(), QStringLiteral("G"));
 }
 
+// A work unit still naming the root as its parent, though the chapter lists it: the written
+// tree, and the budget after it, have the chapter as its parent.
+TEST_F(Escritura, B5DTreeRecordsGiveEachChildTheNodeThatListsIt) {
+    partida->Padre = raiz;
+    QStringList lista;
+    m.ExportaB5(lista);
+    EXPECT_EQ(partida->Padre, capitulo);
+    EXPECT_TRUE(lista.contains(QStringLiteral("P|103|102|104|105"))) << lista.join(u'\n').toStdString();
+}
+
 } // namespace
