@@ -25,11 +25,23 @@ def globals_font_records(stream):
         at += 4 + length
     return count
 
+# Stored in the regular sectors: not shorter than the small-stream cutoff, and its chain in the
+# allocation table as long as its size asks.
+def regular_stream(ole, name):
+    entry = next(kid for kid in ole.root.kids if kid.name == name)
+    if entry.size < ole.minisectorcutoff:
+        return False
+    sectors, sector = 0, entry.isectStart
+    while sector != olefile.ENDOFCHAIN and sectors < len(ole.fat):
+        sectors, sector = sectors + 1, ole.fat[sector]
+    return sector == olefile.ENDOFCHAIN and sectors == -(-entry.size // ole.sectorsize)
+
 files = []
 for path in sys.argv[1:]:
     ole = olefile.OleFileIO(path)
     streams = ["/".join(entry) for entry in ole.listdir()]
     size = ole.get_size("Workbook")
+    regular = regular_stream(ole, "Workbook")
     fonts = globals_font_records(ole.openstream("Workbook").read())
     ole.close()
     # xlrd stands a dummy in for font index 4, which no format may name.
@@ -38,8 +50,8 @@ for path in sys.argv[1:]:
     sheets = [{"name": sheet.name,
                "rows": [[[cell.ctype, cell.value] for cell in sheet.row(r)] for r in range(sheet.nrows)]}
               for sheet in book.sheets()]
-    files.append({"streams": streams, "size": size, "fonts": fonts, "formatFonts": format_fonts,
-                  "sheets": sheets})
+    files.append({"streams": streams, "size": size, "regular": regular, "fonts": fonts,
+                  "formatFonts": format_fonts, "sheets": sheets})
 json.dump(files, sys.stdout)
 )";
 
@@ -73,6 +85,7 @@ ReadWorkbook toWorkbook(const QJsonObject& json) {
     for (const QJsonValue& stream : json[u"streams"].toArray())
         workbook.streams.append(stream.toString());
     workbook.workbookStreamSize = json[u"size"].toInteger();
+    workbook.workbookStreamRegular = json[u"regular"].toBool();
     workbook.fontRecords = json[u"fonts"].toInt();
     for (const QJsonValue& font : json[u"formatFonts"].toArray())
         workbook.formatFonts.append(font.toString());
