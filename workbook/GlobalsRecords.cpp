@@ -15,6 +15,11 @@ constexpr quint16 BoundSheetId = 0x0085;
 
 constexpr quint16 Utf16CodePage = 1200;
 
+// Readers expect at least five fonts, and number them skipping 4: a format's font index from 4
+// on names the record before it. Every format here names the first, whose index is its own.
+constexpr int FontRecords = 5;
+constexpr quint16 CellFont = 0;
+
 void appendCodePage(QByteArray& stream) {
     appendRecord(stream, CodePageId, RecordBody().u16(Utf16CodePage));
 }
@@ -34,12 +39,12 @@ void appendFont(QByteArray& stream) {
         RecordBody().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0).shortText(u"Arial"));
 }
 
-// The first font, the General number format, bottom-aligned, no borders, default colours;
+// The cell font, the General number format, bottom-aligned, no borders, default colours;
 // a style format is its own parent, a cell format has the first style as parent.
 void appendXf(QByteArray& stream, bool style) {
     appendRecord(stream, XfId,
                  RecordBody()
-                     .u16(0)
+                     .u16(CellFont)
                      .u16(0)
                      .u16(style ? 0xFFF5 : 0x0001)
                      .u8(0x20)
@@ -69,7 +74,8 @@ qsizetype appendGlobals(QByteArray& stream, const QString& sheetName, const Shar
     appendBof(stream, Substream::Globals);
     appendCodePage(stream);
     appendWindow1(stream);
-    appendFont(stream);
+    for (int i = 0; i < FontRecords; ++i)
+        appendFont(stream);
     for (quint16 i = 0; i < CellFormat; ++i)
         appendXf(stream, true);
     appendXf(stream, false);

@@ -12,11 +12,11 @@ namespace {
 using namespace workbook;
 using namespace workbook_tests;
 
-// One run converts a table small enough for the compound file's small-stream area and one whose
-// texts go on in continued records; both come back with the same texts and numbers.
+// One run converts a table small enough to be padded with zeros past its last record and one
+// whose texts go on in continued records; both come back with the same texts and numbers.
 TEST(LibreOfficeTest, ConvertsWrittenWorkbooksToTheSameTextsAndNumbers) {
     const Sheet table = traceabilitySheet();
-    ASSERT_LT(workbookStream(table).size(), 4096);
+    ASSERT_EQ(workbookStream(table).size(), 4096);
     QStringList many;
     for (int i = 0; i < 2000; ++i)
         many.append(QStringLiteral("partida %1 \u00E1\u00F1").arg(i));

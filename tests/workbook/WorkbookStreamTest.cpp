@@ -12,9 +12,13 @@ namespace {
 using namespace workbook;
 using namespace workbook_tests;
 
+constexpr quint16 BofId = 0x0809;
+constexpr quint16 EofId = 0x000A;
+constexpr quint16 BoundSheetId = 0x0085;
 constexpr quint16 ContinueId = 0x003C;
 constexpr quint16 SstId = 0x00FC;
 constexpr quint16 ExtSstId = 0x00FF;
+constexpr quint16 WorksheetBof = 0x0010;
 
 struct Record {
     quint16 id;
@@ -30,14 +34,21 @@ quint32 u32At(const QByteArray& bytes, qsizetype at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
+// The records of the globals and of the sheet, up to the sheet's EOF.
 QList<Record> records(const QByteArray& stream) {
     QList<Record> found;
-    for (qsizetype at = 0; at + 4 <= stream.size();) {
+    int substreams = 0;
+    for (qsizetype at = 0; substreams < 2 && at + 4 <= stream.size();) {
         const quint16 length = u16At(stream, at + 2);
         found.append({u16At(stream, at), at, stream.mid(at + 4, length)});
+        substreams += found.back().id == EofId;
         at += 4 + length;
     }
     return found;
+}
+
+qsizetype end(const Record& record) {
+    return record.position + 4 + record.body.size();
 }
 
 // Texts of the given lengths, each different from the first character on.
@@ -59,7 +70,6 @@ TEST(WorkbookStreamTest, EveryRecordFitsAndTheTextIndexPointsAtEachBucketsFirstT
         const QByteArray stream = workbookStream(textSheet(written));
         const QList<Record> all = records(stream);
         ASSERT_FALSE(all.isEmpty());
-        EXPECT_EQ(all.back().position + 4 + all.back().body.size(), stream.size());
         for (const Record& record : all)
             EXPECT_LE(record.body.size(), 8224);
 
@@ -83,6 +93,43 @@ TEST(WorkbookStreamTest, EveryRecordFitsAndTheTextIndexPointsAtEachBucketsFirstT
             EXPECT_EQ(stream.at(position + 2), 0x01);
             EXPECT_EQ(u16At(stream, position + 3), first.front().unicode());
         }
+    }
+}
+
+// A short stream is padded to the size that keeps it out of a compound file's small-stream
+// area, with zeros that no reader reaches: the sheet still starts where the globals say and the
+// padding follows its EOF. A long stream gets none.
+TEST(WorkbookStreamTest, OnlyZerosFollowTheSheetsEofUpToTheSmallestRegularStream) {
+    Sheet headers = traceabilitySheet();
+    headers.rows.resize(1);
+    const struct {
+        const char* name;
+        Sheet sheet;
+        bool padded;
+    } cases[] = {
+        {"headers only", headers, true},
+        {"the table", traceabilitySheet(), true},
+        {"3,000 texts", textSheet(texts(3000, 10)), false},
+    };
+    for (const auto& tested : cases) {
+        SCOPED_TRACE(tested.name);
+        const QByteArray stream = workbookStream(tested.sheet);
+        const QList<Record> all = records(stream);
+        ASSERT_FALSE(all.isEmpty());
+        ASSERT_EQ(all.back().id, EofId);
+        const qsizetype recordsEnd = end(all.back());
+        EXPECT_EQ(recordsEnd < 4096, tested.padded);
+        EXPECT_EQ(stream.size(), std::max<qsizetype>(recordsEnd, 4096));
+        EXPECT_EQ(stream.sliced(recordsEnd), QByteArray(stream.size() - recordsEnd, '\0'));
+
+        const auto boundSheet =
+            std::find_if(all.begin(), all.end(), [](const Record& r) { return r.id == BoundSheetId; });
+        ASSERT_NE(boundSheet, all.end());
+        const quint32 sheetAt = u32At(boundSheet->body, 0);
+        const auto sheetBof = std::find_if(
+            all.begin(), all.end(), [&](const Record& r) { return r.position == sheetAt && r.id == BofId; });
+        ASSERT_NE(sheetBof, all.end());
+        EXPECT_EQ(u16At(sheetBof->body, 2), WorksheetBof);
     }
 }
 

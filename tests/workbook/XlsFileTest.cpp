@@ -35,7 +35,8 @@ protected:
     }
 
     // Writes the sheet, reads it back and checks that xlrd sees the same sheet in a compound
-    // file that holds only the workbook stream.
+    // file that holds only the workbook stream, stored as a regular stream, with the five fonts
+    // that readers count on and formats that name the written font.
     ReadWorkbook writeAndReadBack(const Sheet& sheet) {
         const SaveResult result = writeXlsFile(path(), sheet);
         EXPECT_TRUE(result.ok()) << saveErrorText(result.error).toStdString();
@@ -43,6 +44,9 @@ protected:
         if (read.size() != 1)
             return {};
         EXPECT_EQ(read[0].streams, QStringList{QStringLiteral("Workbook")});
+        EXPECT_TRUE(read[0].workbookStreamRegular) << read[0].workbookStreamSize << " bytes";
+        EXPECT_EQ(read[0].fontRecords, 5);
+        EXPECT_EQ(read[0].formatFonts, QStringList{QStringLiteral("Arial")});
         EXPECT_EQ(read[0].sheets.size(), 1);
         if (!read[0].sheets.isEmpty()) {
             EXPECT_EQ(read[0].sheets[0].name, sheet.name);
@@ -58,10 +62,12 @@ TEST_F(XlsFileTest, TheTableReadsBackCellByCellWithItsAccentsAndTextCodes) {
     writeAndReadBack(traceabilitySheet());
 }
 
-TEST_F(XlsFileTest, AHeaderOnlyTableReadsBackFromTheSmallStreamArea) {
+// The smallest table there is: its stream, far shorter in records, is padded out of the
+// compound file's small-stream area.
+TEST_F(XlsFileTest, AHeaderOnlyTableReadsBackFromARegularStream) {
     Sheet sheet = traceabilitySheet();
     sheet.rows.resize(1);
-    EXPECT_LT(writeAndReadBack(sheet).workbookStreamSize, 4096);
+    EXPECT_GE(writeAndReadBack(sheet).workbookStreamSize, 4096);
 }
 
 TEST_F(XlsFileTest, AnExistingFileIsReplacedAndNothingIsLeftBeside) {

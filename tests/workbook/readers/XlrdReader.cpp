@@ -13,18 +13,45 @@ namespace {
 
 // xlrd logs to standard output unless told otherwise, which would spoil the JSON.
 const char* const Script = R"(
-import json, sys, olefile, xlrd
+import json, struct, sys, olefile, xlrd
+
+def globals_font_records(stream):
+    count, at = 0, 0
+    while at + 4 <= len(stream):
+        record, length = struct.unpack_from("<HH", stream, at)
+        if record == 0x000A:
+            break
+        count += record == 0x0031
+        at += 4 + length
+    return count
+
+# Stored in the regular sectors: not shorter than the small-stream cutoff, and its chain in the
+# allocation table as long as its size asks.
+def regular_stream(ole, name):
+    entry = next(kid for kid in ole.root.kids if kid.name == name)
+    if entry.size < ole.minisectorcutoff:
+        return False
+    sectors, sector = 0, entry.isectStart
+    while sector != olefile.ENDOFCHAIN and sectors < len(ole.fat):
+        sectors, sector = sectors + 1, ole.fat[sector]
+    return sector == olefile.ENDOFCHAIN and sectors == -(-entry.size // ole.sectorsize)
+
 files = []
 for path in sys.argv[1:]:
     ole = olefile.OleFileIO(path)
     streams = ["/".join(entry) for entry in ole.listdir()]
     size = ole.get_size("Workbook")
+    regular = regular_stream(ole, "Workbook")
+    fonts = globals_font_records(ole.openstream("Workbook").read())
     ole.close()
-    book = xlrd.open_workbook(path, ragged_rows=True, logfile=sys.stderr)
+    # xlrd stands a dummy in for font index 4, which no format may name.
+    book = xlrd.open_workbook(path, ragged_rows=True, formatting_info=True, logfile=sys.stderr)
+    format_fonts = sorted({book.font_list[xf.font_index].name for xf in book.xf_list})
     sheets = [{"name": sheet.name,
                "rows": [[[cell.ctype, cell.value] for cell in sheet.row(r)] for r in range(sheet.nrows)]}
               for sheet in book.sheets()]
-    files.append({"streams": streams, "size": size, "sheets": sheets})
+    files.append({"streams": streams, "size": size, "regular": regular, "fonts": fonts,
+                  "formatFonts": format_fonts, "sheets": sheets})
 json.dump(files, sys.stdout)
 )";
 
@@ -58,6 +85,10 @@ ReadWorkbook toWorkbook(const QJsonObject& json) {
     for (const QJsonValue& stream : json[u"streams"].toArray())
         workbook.streams.append(stream.toString());
     workbook.workbookStreamSize = json[u"size"].toInteger();
+    workbook.workbookStreamRegular = json[u"regular"].toBool();
+    workbook.fontRecords = json[u"fonts"].toInt();
+    for (const QJsonValue& font : json[u"formatFonts"].toArray())
+        workbook.formatFonts.append(font.toString());
     for (const QJsonValue& sheet : json[u"sheets"].toArray())
         workbook.sheets.append(toSheet(sheet.toObject()));
     return workbook;

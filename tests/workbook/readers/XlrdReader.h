@@ -11,6 +11,13 @@ namespace workbook_tests {
 struct ReadWorkbook {
     QStringList streams;
     qint64 workbookStreamSize = 0;
+    // Whether the compound file keeps the workbook stream in its regular sectors, not in the
+    // small-stream area.
+    bool workbookStreamRegular = false;
+    // The FONT records of the workbook globals.
+    int fontRecords = 0;
+    // The font names that the cell and style formats name, each once.
+    QStringList formatFonts;
     // Empty cells read as empty texts; a row ends at its last cell.
     QList<workbook::Sheet> sheets;
 };
