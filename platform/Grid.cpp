@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace platform {
@@ -58,7 +59,8 @@ private:
 
 } // namespace
 
-Grid::Grid(int columns, QWidget* parent) : QWidget(parent), table_(new Table(columns, userActs_, this)) {
+Grid::Grid(int columns, QWidget* parent)
+    : QWidget(parent), table_(new Table(columns, userActs_, this)), edgeScroll_(*table_) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -361,6 +363,10 @@ QHeaderView* Grid::columnHeader() const {
     return table_->horizontalHeader();
 }
 
+QScrollBar* Grid::rowScrollBar() const {
+    return table_->verticalScrollBar();
+}
+
 QRect Grid::cellRect(int column, int row) const {
     if (row <= 0 || row >= rowCount() || isRowHidden(row))
         return {};
@@ -405,6 +411,7 @@ void Grid::onMousePress(QPoint position, Qt::MouseButton button) {
         pressedRow_ = rowDragEnabled_ ? row : 0;
         pressedAt_ = position;
         dragging_ = false;
+        edgeScroll_.stop();
     }
 }
 
@@ -415,6 +422,8 @@ bool Grid::onMouseMove(QPoint position) {
         dragging_ = true;
         table_->viewport()->setCursor(Qt::DragMoveCursor);
     }
+    if (dragging_)
+        edgeScroll_.follow(position);
     // While a row is dragged the table must not select the cells under the mouse.
     return dragging_;
 }
@@ -424,6 +433,7 @@ void Grid::onMouseRelease(QPoint position) {
     const bool dropped = dragging_;
     pressedRow_ = 0;
     dragging_ = false;
+    edgeScroll_.stop();
     table_->viewport()->unsetCursor();
     const int toRow = rowAt(position);
     if (dropped && toRow > 0 && toRow != fromRow)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/EdgeScroll.h"
+
 #include <QHash>
 #include <QSet>
 #include <QSize>
@@ -12,6 +14,7 @@
 class QAbstractButton;
 class QHeaderView;
 class QMenu;
+class QScrollBar;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -94,7 +97,8 @@ public:
     QStringList dropDownItems(int column) const;
 
     // Pressing a data row and moving the mouse drags the row; dropping it on another data row
-    // reports both rows and moves nothing.
+    // reports both rows and moves nothing. Held near or past the top or bottom edge of the cell
+    // area, the drag scrolls the rows, so that it can reach rows out of sight.
     void setRowDragEnabled(bool enabled);
     bool rowDragEnabled() const { return rowDragEnabled_; }
     // The menu (not owned) opens on a right click on a data cell; its owner builds its items
@@ -104,6 +108,7 @@ public:
     // Where the user acts, for code that drives the grid as a user would.
     QWidget* cellArea() const;
     QHeaderView* columnHeader() const;
+    QScrollBar* rowScrollBar() const;
     // In cellArea's coordinates; empty for a hidden or missing cell.
     QRect cellRect(int column, int row) const;
     // The cell's button; null when it has none.
@@ -135,6 +140,7 @@ private:
     void openContextMenu(QPoint position);
 
     QTableWidget* table_;
+    EdgeScroll edgeScroll_;
     QMenu* contextMenu_ = nullptr;
     QSet<int> hiddenList_;
     QHash<int, QStringList> dropDowns_;

@@ -8,7 +8,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 // Drives a shown grid with the mouse events a user's hand would send: for tests, and for tools that
 // work the wizard as a user does.
@@ -72,18 +74,80 @@ inline void rightClick(platform::Grid& grid, int column, int row) {
     QApplication::sendEvent(grid.cellArea(), &request);
 }
 
-// Presses a cell, moves well past the drag distance, and lets go at `to` (cell-area coordinates).
-inline void drag(platform::Grid& grid, int column, int row, QPoint to) {
+// Presses the cell and moves the held mouse past the drag distance: the row is dragged from then
+// until release. Returns where the mouse is held.
+inline QPoint startDrag(platform::Grid& grid, int column, int row) {
     const QPoint from = centre(grid, column, row);
     send(grid.cellArea(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    const QPoint halfway = (from + to) / 2 + QPoint(0, QApplication::startDragDistance() + 1);
-    send(grid.cellArea(), QEvent::MouseMove, halfway, Qt::NoButton, Qt::LeftButton);
-    send(grid.cellArea(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    send(grid.cellArea(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    const QPoint moved = from + QPoint(QApplication::startDragDistance() + 1, 0);
+    send(grid.cellArea(), QEvent::MouseMove, moved, Qt::NoButton, Qt::LeftButton);
+    return moved;
 }
 
-inline void dragRow(platform::Grid& grid, int column, int fromRow, int toRow) {
-    drag(grid, column, fromRow, centre(grid, column, toRow));
+inline void moveHeld(platform::Grid& grid, QPoint to) {
+    send(grid.cellArea(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+}
+
+inline void release(platform::Grid& grid, QPoint at) {
+    send(grid.cellArea(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Presses a cell, moves well past the drag distance, and lets go at `to` (cell-area coordinates).
+inline void drag(platform::Grid& grid, int column, int row, QPoint to) {
+    startDrag(grid, column, row);
+    moveHeld(grid, to);
+    release(grid, to);
+}
+
+// The cell lies where the user can point at it: its row shown, its column wide, and its centre
+// scrolled into the cell area.
+inline bool inView(const platform::Grid& grid, int column, int row) {
+    const QRect cell = grid.cellRect(column, row);
+    return !cell.isEmpty() && grid.cellArea()->rect().contains(cell.center());
+}
+
+// A point over the column, just inside the cell area's top edge, or its bottom edge when
+// `bottom`: where a user holds a drag to scroll the rows.
+inline QPoint edge(const platform::Grid& grid, int column, bool bottom) {
+    const QHeaderView* header = grid.columnHeader();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    return {x, bottom ? grid.cellArea()->height() - 2 : 1};
+}
+
+// Holds the mouse still, letting the grid's timers run, until `done` holds; gives up, false, when
+// the rows stop scrolling for a second first.
+inline bool holdUntil(const platform::Grid& grid, const std::function<bool()>& done) {
+    const QScrollBar* rows = grid.rowScrollBar();
+    while (!done()) {
+        const int before = rows->value();
+        if (!QTest::qWaitFor([&] { return rows->value() != before; }, 1000))
+            return false;
+    }
+    return true;
+}
+
+// Drags row `fromRow` by its cell in `column` and drops it on row `toRow`. A target out of sight
+// is reached as a user reaches it: by holding the drag at the edge it lies beyond until the grid
+// has scrolled it into view. False when a row cannot be pointed at: a dragged row that is not in
+// view, a hidden one, a column out of sight, or a target never scrolled into view, whose drag is
+// given up over the header.
+inline bool dragRow(platform::Grid& grid, int column, int fromRow, int toRow) {
+    const QRect target = grid.cellRect(column, toRow);
+    if (!inView(grid, column, fromRow) || target.isEmpty())
+        return false;
+    startDrag(grid, column, fromRow);
+    const QPoint held = edge(grid, column, target.top() > 0);
+    if (!inView(grid, column, toRow)) {
+        moveHeld(grid, held);
+        if (!holdUntil(grid, [&] { return inView(grid, column, toRow); })) {
+            release(grid, QPoint(held.x(), -1));
+            return false;
+        }
+    }
+    const QPoint to = centre(grid, column, toRow);
+    moveHeld(grid, to);
+    release(grid, to);
+    return true;
 }
 
 // Grabs the right border of the column's header and lets go where the column would be `width` wide.

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -250,6 +252,100 @@ TEST_F(GridTest, DraggingIsDecidedByTheClickHandlerOfThePressItself) {
     griddriver::dragRow(grid, 2, 1, 3);
     EXPECT_TRUE(drops.isEmpty());
     griddriver::dragRow(grid, 1, 1, 3);
+    EXPECT_EQ(drops.size(), 1);
+}
+
+// On a long list the row to drop on is often out of sight: held at the edge that row lies beyond,
+// the drag scrolls to it, and the drop reports stored rows past a hidden one.
+TEST_F(GridTest, ADragHeldAtAnEdgeScrollsToARowOutOfSightAndDropsOnIt) {
+    struct Case {
+        const char* what;
+        bool fromTheEnd;
+        int fromRow;
+        int toRow;
+    };
+    const Case cases[] = {
+        {"down", false, 2, 22},
+        {"up", true, 23, 3},
+    };
+    fill(24);
+    grid.hideRow(12);
+    grid.setRowDragEnabled(true);
+    QScrollBar* rows = grid.rowScrollBar();
+    for (const Case& c : cases) {
+        drops.clear();
+        rows->setValue(c.fromTheEnd ? rows->maximum() : 0);
+        ASSERT_FALSE(griddriver::inView(grid, 1, c.toRow)) << c.what;
+        EXPECT_TRUE(griddriver::dragRow(grid, 1, c.fromRow, c.toRow)) << c.what;
+        ASSERT_EQ(drops.size(), 1) << c.what;
+        EXPECT_EQ(drops[0], (QList<QVariant>{c.fromRow, c.toRow})) << c.what;
+    }
+}
+
+// A hand that overshoots onto the header or below the grid still means to scroll; off to the side
+// or away from the edges it does not.
+TEST_F(GridTest, AHeldDragScrollsOnlyNearOrPastTheTopOrBottomEdge) {
+    fill(40);
+    grid.setRowDragEnabled(true);
+    QScrollBar* rows = grid.rowScrollBar();
+    const int x = griddriver::centre(grid, 1, 1).x();
+    const int height = grid.cellArea()->height();
+    struct Case {
+        const char* what;
+        QPoint held;
+        int direction;
+    };
+    const Case cases[] = {
+        {"at the top edge", griddriver::edge(grid, 1, false), -1},
+        {"over the header", {x, -10}, -1},
+        {"at the bottom edge", griddriver::edge(grid, 1, true), 1},
+        {"below the grid", {x, height + 30}, 1},
+        {"in the middle", {x, height / 2}, 0},
+        {"beside the bottom edge", {grid.cellArea()->width() + 10, height - 2}, 0},
+    };
+    rows->setValue(rows->maximum() / 2);
+    const int start = rows->value();
+    int pressed = 1;
+    while (!griddriver::inView(grid, 1, pressed))
+        ++pressed;
+    pressed += 3; // clear of the top edge
+    for (const Case& c : cases) {
+        rows->setValue(start);
+        const auto moved = [&] { return (rows->value() > start) - (rows->value() < start); };
+        griddriver::startDrag(grid, 1, pressed);
+        griddriver::moveHeld(grid, c.held);
+        // Still rows are given several steps' time; moving ones as long as a loaded machine needs.
+        std::ignore = QTest::qWaitFor([&] { return moved() != 0; }, c.direction == 0 ? 300 : 2000);
+        EXPECT_EQ(moved(), c.direction) << c.what;
+        griddriver::release(grid, {x, -10});
+    }
+    EXPECT_TRUE(drops.isEmpty());
+}
+
+TEST_F(GridTest, TheRowsStopScrollingWhenTheDragLeavesTheEdgeOrIsDropped) {
+    fill(40);
+    grid.setRowDragEnabled(true);
+    const QScrollBar* rows = grid.rowScrollBar();
+    const QPoint bottom = griddriver::edge(grid, 1, true);
+    const auto scrollsOn = [&] {
+        const int before = rows->value();
+        return QTest::qWaitFor([&] { return rows->value() > before; }, 2000);
+    };
+    const auto standsStill = [&] {
+        const int before = rows->value();
+        QTest::qWait(300);
+        return rows->value() == before;
+    };
+
+    griddriver::startDrag(grid, 1, 2);
+    griddriver::moveHeld(grid, bottom);
+    ASSERT_TRUE(scrollsOn());
+    griddriver::moveHeld(grid, griddriver::centre(grid, 1, 2) + QPoint(0, 40));
+    EXPECT_TRUE(standsStill()) << "moved away from the edge";
+    griddriver::moveHeld(grid, bottom);
+    ASSERT_TRUE(scrollsOn()) << "back at the edge";
+    griddriver::release(grid, bottom);
+    EXPECT_TRUE(standsStill()) << "dropped";
     EXPECT_EQ(drops.size(), 1);
 }
 

@@ -2,6 +2,7 @@
 row with a model group by the menu, writes the work file; fie-dump then reads that file."""
 
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -12,9 +13,9 @@ CANALON = "04 | 04.01 | E04CAN"
 ESCALERA = "01 | 01.02 | E01ESC"
 
 
-def run(folder, *steps):
+def run(folder, *steps, budget=f"{examples}/edificio.bc3"):
     result = subprocess.run(
-        [wizard_run, f"{examples}/edificio.ifc", "--budget", f"{examples}/edificio.bc3", "--dir", folder, *steps],
+        [wizard_run, f"{examples}/edificio.ifc", "--budget", budget, "--dir", folder, *steps],
         capture_output=True, text=True, timeout=120)
     lines = [json.loads(line) for line in result.stdout.splitlines()]
     return result.returncode, lines
@@ -24,6 +25,23 @@ def check(condition, what):
     if not condition:
         print("FAILED:", what)
         sys.exit(1)
+
+
+def long_budget(folder):
+    """The example budget with forty more work units in its last chapter: more relations than the
+    grid has room for. It is written apart from where the run copies it."""
+    with open(f"{examples}/edificio.bc3", "rb") as example:
+        text = example.read()
+    extra = [b"E05X%02d" % n for n in range(40)]
+    text = text.replace(b"~D|EDIFICIO##", b"".join(b"~C|%s|m2|Extra|1|121226|0|\r\n" % code for code in extra)
+                        + b"~D|EDIFICIO##")
+    text = text.replace(b"~D|05.01#|E05PIN\\1\\150\\", b"~D|05.01#|E05PIN\\1\\150\\"
+                        + b"".join(code + b"\\1\\1\\" for code in extra))
+    os.mkdir(f"{folder}/source")
+    path = f"{folder}/source/largo.bc3"
+    with open(path, "wb") as budget:
+        budget.write(text)
+    return path
 
 
 def row_of(state, bc3):
@@ -71,3 +89,20 @@ with tempfile.TemporaryDirectory() as folder:
     check((gutter["UNIDADOBRABC3"], gutter["UNIDADOBRAIFC"]) == ("E04CAN", "E01ESC"), "the re-pairing saved")
     check(all(r["OCULTO"] == (i not in (4, 6, 7)) for i, r in enumerate(relations)),
           "the rows the filter hid are flagged")
+
+# A drop on a row out of sight: the drag is held at the grid's edge until that row scrolls in.
+with tempfile.TemporaryDirectory() as folder:
+    code, states = run(folder, "type={budget}", "press=Siguiente", "choose=capitulo:Capitulo",
+                       "choose=subcapitulo:Subcapitulo", "choose=unidad:Partida", "press=Siguiente",
+                       "click=1,49", "drag=1,5,49", "drag=1,49,2", budget=long_budget(folder))
+    page2 = states[6]
+    check(len(page2["grid"]) == 50, "forty-nine relations under the header")
+    errors = [state.get("error") for state in states]
+    check(code == 1 and errors[6:] == [None, "cell 1,49 is scrolled out of view", None, None],
+          f"only the click on the last row, out of view, is refused: {errors}")
+    last = page2["grid"][49]["cells"][1]
+    down, up = states[8]["grid"], states[9]["grid"]
+    check(down[5]["cells"][1] == last and down[49]["cells"][1] == CANALON,
+          "the gutter dropped on the last row")
+    check(up[2]["cells"][1] == CANALON and up[49]["cells"][1] == page2["grid"][2]["cells"][1],
+          "and from there back onto the second row")

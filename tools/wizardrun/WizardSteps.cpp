@@ -126,7 +126,8 @@ QString filter(Session& session, const QString& caption) {
     return {};
 }
 
-// A cell of the page's grid that a user can reach: a shown row and a column wider than nothing.
+// A cell of the page's grid that a drag can reach: a shown row and a column wider than nothing,
+// in view or scrolled out of it.
 QString reach(const Session& session, platform::Grid*& grid, int column, int row) {
     grid = pageGrid(session);
     if (!grid)
@@ -136,12 +137,21 @@ QString reach(const Session& session, platform::Grid*& grid, int column, int row
     return {};
 }
 
+// A cell of the page's grid that the mouse can point at as the grid stands.
+QString pointAt(const Session& session, platform::Grid*& grid, int column, int row) {
+    if (QString why = reach(session, grid, column, row); !why.isEmpty())
+        return why;
+    if (!griddriver::inView(*grid, column, row))
+        return QStringLiteral("cell %1,%2 is scrolled out of view").arg(column).arg(row);
+    return {};
+}
+
 QString click(Session& session, const QString& argument) {
     const QList<int> at = numbers(argument, 2);
     platform::Grid* grid = nullptr;
     if (at.isEmpty())
         return QStringLiteral("click takes COLUMN,ROW");
-    if (QString why = reach(session, grid, at[0], at[1]); !why.isEmpty())
+    if (QString why = pointAt(session, grid, at[0], at[1]); !why.isEmpty())
         return why;
     griddriver::click(*grid, at[0], at[1]);
     return {};
@@ -153,7 +163,7 @@ QString menu(Session& session, const QString& argument) {
     platform::Grid* grid = nullptr;
     if (at.isEmpty())
         return QStringLiteral("menu takes COLUMN,ROW:ITEM");
-    if (QString why = reach(session, grid, at[0], at[1]); !why.isEmpty())
+    if (QString why = pointAt(session, grid, at[0], at[1]); !why.isEmpty())
         return why;
     griddriver::rightClick(*grid, at[0], at[1]);
     QMenu* popup = session.wizard.RejillaPopupMenu;
@@ -173,11 +183,12 @@ QString drag(Session& session, const QString& argument) {
     platform::Grid* grid = nullptr;
     if (at.isEmpty())
         return QStringLiteral("drag takes COLUMN,FROM,TO");
-    if (QString why = reach(session, grid, at[0], at[1]); !why.isEmpty())
+    if (QString why = pointAt(session, grid, at[0], at[1]); !why.isEmpty())
         return why;
     if (QString why = reach(session, grid, at[0], at[2]); !why.isEmpty())
         return why;
-    griddriver::dragRow(*grid, at[0], at[1], at[2]);
+    if (!griddriver::dragRow(*grid, at[0], at[1], at[2]))
+        return QStringLiteral("row %1 did not scroll into view").arg(at[2]);
     return {};
 }
 
