@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
