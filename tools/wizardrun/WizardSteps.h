@@ -31,11 +31,6 @@ struct Session {
 //   filter=CAPTION         clicks that item of "Ver"
 //   click=COLUMN,ROW       clicks a cell of the page's grid (stored rows; 0 is the header)
 //   menu=COLUMN,ROW:ITEM   right-clicks a cell and chooses the menu item of that caption
-//   key=CONTROL:KEYS       gives CONTROL the focus and sends KEYS, chords in Qt's portable
-//                          notation, comma-separated (Ctrl+Tab,Ctrl+PgDown). CONTROL is box
-//                          (the budget file box), a list as choose names it, the caption of a
-//                          shown button, box or item of "Ver" (the first one shown), or
-//                          COLUMN,ROW: that cell of the page's grid becomes current
 //   drag=COLUMN,FROM,TO    drags row FROM by its cell in COLUMN onto row TO
 //   resize=COLUMN,WIDTH    drags the column's right border to make it WIDTH wide
 //   undo                   presses the undo button
@@ -44,6 +39,11 @@ struct Session {
 //   hidden=NAME            presses a button the wizard never shows: NumeroElementosButton,
 //                          NumeroElementosConCodigoMedicionButton, Button1 or Button6
 //   capture=FILE.png       saves a picture of the wizard's window
+//   key=CONTROL:KEYS       gives CONTROL the focus and sends KEYS, chords in Qt's portable
+//                          notation, comma-separated (Ctrl+Tab,Ctrl+PgDown). CONTROL is box
+//                          (the budget file box), a list as choose names it, the caption of a
+//                          shown button, box or item of "Ver" (the first one shown), or
+//                          COLUMN,ROW: that cell of the page's grid becomes current
 //   and the steps of the measurement page (MeasurementSteps.h)
 QString perform(Session& session, const QString& step);
 
