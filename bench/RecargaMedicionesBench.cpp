@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -355,6 +355,11 @@ void Grid::openContextMenu(QPoint position) {
         contextMenu_->popup(table_->viewport()->mapToGlobal(position));
 }
 
+void Grid::setCurrentCell(int column, int row) {
+    if (row > 0 && row < rowCount())
+        table_->setCurrentCell(row - 1, column);
+}
+
 QWidget* Grid::cellArea() const {
     return table_->viewport();
 }

@@ -68,6 +68,8 @@ public:
     // Shows every row; the hidden-row list keeps them.
     void showAllRows();
     bool isRowHidden(int row) const;
+    // Makes a data cell current as the program does, so it is not reported as the user's move.
+    void setCurrentCell(int column, int row);
     // True when the row was hidden at some time since the last clear.
     bool inHiddenList(int row) const;
 

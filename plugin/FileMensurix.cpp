@@ -7,7 +7,7 @@
 #include "viewer/ViewerFunctions.h"
 
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 
 #define MENSURIX_PLUGIN_CHECK_EXPORT(result, name, params)                                                   \
     static_assert(std::is_same_v<decltype(name), viewer::name##_t>);

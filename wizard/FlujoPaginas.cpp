@@ -12,7 +12,7 @@
 
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 
 namespace {
 

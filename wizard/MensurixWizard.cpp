@@ -16,8 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,7 +47,7 @@ TMensurix_Wizard_Formulario::~TMensurix_Wizard_Formulario() {
 }
 
 void TMensurix_Wizard_Formulario::CreaMarco() {
-    PrincipalPageControl = new QTabWidget(this);
+    PrincipalPageControl = new QStackedWidget(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(kBarHeight);
@@ -136,7 +135,7 @@ QWidget* TMensurix_Wizard_Formulario::CreaPagina(const QString& titulo) {
         layout->addWidget(title);
     }
     layout->addStretch();
-    PrincipalPageControl->addTab(page, titulo);
+    PrincipalPageControl->addWidget(page);
     return page;
 }
 
@@ -222,8 +221,6 @@ void TMensurix_Wizard_Formulario::PrincipalActionListUpdate(QAction* accion) {
         accion->setEnabled(!PilaDeshacer.empty());
 }
 
-void SetUpWizardPageControl(QTabWidget* pageControl) {
-    pageControl->setDocumentMode(true);
-    pageControl->tabBar()->hide();
+void SetUpWizardPageControl(QStackedWidget* pageControl) {
     pageControl->setCurrentIndex(0);
 }

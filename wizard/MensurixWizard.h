@@ -18,7 +18,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSplitter;
-class QTabWidget;
+class QStackedWidget;
 class QTimer;
 class QToolBar;
 struct TDiagramaTarta;
@@ -89,8 +89,9 @@ public:
     QPushButton* SiguienteButton;
     QLabel* VersionLabel;
 
-    // The pages, in order.
-    QTabWidget* PrincipalPageControl;
+    // The pages, in order. A stack shows no tabs and answers no keys or wheel, so only the
+    // wizard's buttons change pages, each through the checks and preparers of its page.
+    QStackedWidget* PrincipalPageControl;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QWidget* TabSheet3;
@@ -297,6 +298,5 @@ private:
     QString NombreInforme;
 };
 
-// Hides the tabs of a page control, leaving its first page active: only the wizard's own
-// buttons change pages.
-void SetUpWizardPageControl(QTabWidget* pageControl);
+// Leaves the first page of the page control active. The control has no tabs to hide.
+void SetUpWizardPageControl(QStackedWidget* pageControl);

@@ -10,7 +10,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 
 namespace {
 

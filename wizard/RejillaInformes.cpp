@@ -8,8 +8,8 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
-#include <QTabWidget>
 
 namespace {
 

@@ -130,8 +130,11 @@ TEST_F(GridTest, OnlyTheUsersMovesOfTheCurrentCellAreReportedAndAButtonMovesItFi
     grid.addCellButton(3, 4, QStringLiteral("..."), QSize(30, 20));
     ASSERT_TRUE(griddriver::pressButton(grid, 3, 4));
     EXPECT_FALSE(griddriver::pressButton(grid, 2, 4));
+    grid.setCurrentCell(2, 4);
+    QTest::keyClick(grid.cellArea()->parentWidget(), Qt::Key_Up);
     EXPECT_EQ(hechos, (QStringList{QStringLiteral("select 1,3"), QStringLiteral("select 1,2"),
-                                   QStringLiteral("select 3,4"), QStringLiteral("button 3,4")}));
+                                   QStringLiteral("select 3,4"), QStringLiteral("button 3,4"),
+                                   QStringLiteral("select 2,3")}));
 }
 
 TEST_F(GridTest, CheckBoxesTickOnAClickAnywhereInTheCellUnlessReadOnly) {

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>

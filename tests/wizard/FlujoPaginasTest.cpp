@@ -7,7 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <algorithm>
 #include <fcntl.h>
+#include <iterator>
 #include <linux/fs.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
@@ -275,6 +279,83 @@ TEST_F(FlujoPaginas, TheWorkFileReplacesUnsavedEditsWhenThePagesAreWalkedAgain) 
     Siguiente();
     Siguiente();
     EXPECT_EQ(a.Rejilla_Casar->cell(ColUnidades, 1), QString());
+}
+
+// Every cell of a grid, whether its box is ticked and whether its row is hidden, row by row.
+QStringList Contenido(const platform::Grid& rejilla) {
+    QStringList filas;
+    for (int fila = 0; fila < rejilla.rowCount(); ++fila) {
+        QStringList celdas{rejilla.isRowHidden(fila) ? QStringLiteral("oculta") : QStringLiteral("vista")};
+        for (int columna = 0; columna < rejilla.columnCount(); ++columna)
+            celdas.append(rejilla.cell(columna, fila) +
+                          (rejilla.checked(columna, fila) ? QStringLiteral("[x]") : QString()));
+        filas.append(celdas.join(u'|'));
+    }
+    return filas;
+}
+
+// The keys that switch the pages of a tabbed container in whatever widget of it has the focus. A
+// page reached that way skips its checks and preparers, and the next "Siguiente" reads an empty
+// grid back into the document.
+TEST_F(FlujoPaginas, NoKeyChangesThePageOrWhatThePagesHold) {
+    TEstructuraCompletaCasaCapitulo documento;
+    documento.NombreFicheroBC3 = EscribePresupuesto();
+    documento.NombresPropiedades = Codigos();
+    for (const auto& [bc3, ifc] :
+         {std::pair{kE01, kE01}, std::pair{kE02, QString()}, std::pair{QString(), kE09}}) {
+        TCasaCapitulo& casa = *documento.TodosCasaCapitulo.AnadeCasaCapitulo();
+        casa.CasaEstructuraCapitulosBC3 = bc3;
+        casa.CasaEstructuraCapitulosIFC = ifc;
+    }
+    ASSERT_TRUE(documento.Exporta(Trabajo()));
+
+    using Control = QWidget* (*)(TMensurix_Wizard_Formulario&);
+    const Control controles[] = {
+        [](TMensurix_Wizard_Formulario& a) -> QWidget* {
+            return a.SeleccionFicheroBC3AdvFileNameEdit->lineEdit();
+        },
+        [](TMensurix_Wizard_Formulario& a) -> QWidget* { return a.IgnorarCapituloCheckBox; },
+        [](TMensurix_Wizard_Formulario& a) { return a.Rejilla_Casar->cellArea(); },
+        [](TMensurix_Wizard_Formulario& a) { return a.Rejilla_Mediciones->cellArea(); },
+        [](TMensurix_Wizard_Formulario& a) -> QWidget* { return a.TodosCheckBox; },
+        [](TMensurix_Wizard_Formulario& a) -> QWidget* { return a.SalvarImagenButton; },
+        [](TMensurix_Wizard_Formulario& a) { return a.RejillaInformes->cellArea(); },
+    };
+    const QKeyCombination teclas[] = {
+        Qt::CTRL | Qt::Key_Tab,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
+        Qt::CTRL | Qt::Key_PageUp,
+        Qt::CTRL | Qt::Key_PageDown,
+    };
+    const auto estado = [this](const TMensurix_Wizard_Formulario& a) {
+        return QStringList{QStringLiteral("página %1, Siguiente %2")
+                               .arg(Pagina())
+                               .arg(a.SiguienteButton->isVisible())} +
+               Contenido(*a.Rejilla_Casar) + Contenido(*a.Rejilla_Mediciones) + Relaciones();
+    };
+    for (int pagina = 0; pagina < std::ssize(controles); ++pagina) {
+        for (const QKeyCombination tecla : teclas) {
+            SCOPED_TRACE(QStringLiteral("página %1, tecla %2")
+                             .arg(pagina)
+                             .arg(QKeySequence(tecla).toString())
+                             .toStdString());
+            TMensurix_Wizard_Formulario& a = Crea();
+            a.show();
+            for (int paso = 0; paso < std::min(pagina, 4); ++paso)
+                Siguiente();
+            if (pagina == 5)
+                a.RelacionButton->click();
+            if (pagina == 6)
+                a.PorcentajeTrazabilidadButton->click();
+            ASSERT_EQ(Pagina(), pagina);
+            const QStringList antes = estado(a);
+
+            controles[pagina](a)->setFocus();
+            QTest::keyClick(a.focusWidget(), tecla.key(), tecla.keyboardModifiers());
+            EXPECT_EQ(estado(a), antes);
+        }
+    }
 }
 
 TEST_F(FlujoPaginas, TheUndoActionIsEnabledExactlyWhileThereIsSomethingToUndo) {

@@ -10,8 +10,8 @@
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -38,10 +38,10 @@ TEST(MensurixWizard, IsBuiltHiddenWithItsFrameAndSevenPagesWithoutTabs) {
     EXPECT_EQ(wizard.SiguienteButton->size(), QSize(75, 25));
     EXPECT_EQ(wizard.VersionLabel->text(), QStringLiteral("1.2"));
 
-    QTabWidget* pages = wizard.PrincipalPageControl;
+    QStackedWidget* pages = wizard.PrincipalPageControl;
     ASSERT_EQ(pages->count(), 7);
     EXPECT_EQ(pages->currentIndex(), 0);
-    EXPECT_TRUE(pages->tabBar()->isHidden());
+    EXPECT_TRUE(wizard.findChildren<QTabBar*>().isEmpty());
     const QList<QWidget*> sheets{wizard.TabSheet1,      wizard.TabSheet2, wizard.TabSheet3,
                                  wizard.TabSheet4,      wizard.TabSheet5, wizard.GraficasTabSheet,
                                  wizard.RejillaTabSheet};
@@ -110,7 +110,6 @@ TEST(MensurixWizard, CreationFinishesWhenTheViewerFails) {
     EXPECT_EQ(messages.messagesShown, QStringList{QStringLiteral("el visor no responde")});
     EXPECT_FALSE(wizard.Ocupado);
     EXPECT_EQ(wizard.PrincipalPageControl->currentIndex(), 0);
-    EXPECT_TRUE(wizard.PrincipalPageControl->tabBar()->isHidden());
     EXPECT_TRUE(wizard.TMSFNCProgressBar->isHidden());
     EXPECT_TRUE(wizard.SacaFotoButton->isHidden());
     EXPECT_TRUE(wizard.Timer1->isActive());

@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QStackedWidget>
 #include <QStringList>
-#include <QTabWidget>
 #include <memory>
 
 // A wizard shown on one page, started without a layout file unless one is to be kept, and a small relation

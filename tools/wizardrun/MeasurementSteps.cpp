@@ -12,7 +12,7 @@
 #include <QJsonArray>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 
 namespace wizardrun {
 namespace {

@@ -9,10 +9,12 @@
 // The working folder holds the copies of the model (with its work file, when one lies beside
 // it) and of the budget, and is the user's temporary folder for the run, so the grid layout file
 // of the user is not touched. It is DIR, kept afterwards, or a temporary folder removed at the
-// end. A step's text may name "{dir}", "{model}", "{budget}" and "{work}".
+// end. An input that already lies there is used where it is; one that cannot be copied there
+// stops the run. A step's text may name "{dir}", "{model}", "{budget}" and "{work}".
 
 #include "host/ifc/IfcReader.h"
 #include "host/viewer/ViewerSession.h"
+#include "platform/FileReplace.h"
 #include "platform/RecordingMessageService.h"
 #include "plugin/FileMensurix.h"
 #include "tools/wizardrun/MeasurementSteps.h"
@@ -52,11 +54,24 @@ std::optional<Arguments> parse(QStringList arguments) {
     return parsed;
 }
 
-// Copies a file into the folder under its own name; the copy's path, or the empty text.
+// Puts a file into the folder under its own name; its path there, or the empty text when it cannot.
+// A file already there is used as it is: removing it first would lose the very input. Another file
+// of that name is replaced only once the whole copy is written, and a link of that name is dropped
+// rather than written through, so no file outside the folder is touched.
 QString copyInto(const QString& folder, const QString& file) {
-    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
-    QFile::remove(copy);
-    return QFile::copy(file, copy) ? copy : QString();
+    const QFileInfo source(file);
+    const QString copy = QDir(folder).filePath(source.fileName());
+    if (source.isFile() && source.canonicalFilePath() == QFileInfo(copy).canonicalFilePath())
+        return copy;
+    QFile original(file);
+    if (!original.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = original.readAll();
+    if (original.error() != QFileDevice::NoError)
+        return {};
+    if (QFileInfo(copy).isSymLink() && !QFile::remove(copy))
+        return {};
+    return platform::replaceFile(copy, bytes) == platform::FileWriteError::None ? copy : QString();
 }
 
 // The model's work file: the name up to its last "." with ".FIE".
@@ -122,10 +137,14 @@ int main(int argc, char** argv) {
     if (places[QStringLiteral("model")].isEmpty())
         return fail(QStringLiteral("cannot copy ") + arguments->model);
     places.insert(QStringLiteral("work"), workFileOf(places[QStringLiteral("model")]));
-    if (QFileInfo::exists(workFileOf(arguments->model)))
-        copyInto(folder, workFileOf(arguments->model));
-    if (!arguments->budget.isEmpty())
+    if (const QString work = workFileOf(arguments->model);
+        QFileInfo::exists(work) && copyInto(folder, work).isEmpty())
+        return fail(QStringLiteral("cannot copy ") + work);
+    if (!arguments->budget.isEmpty()) {
         places.insert(QStringLiteral("budget"), copyInto(folder, arguments->budget));
+        if (places[QStringLiteral("budget")].isEmpty())
+            return fail(QStringLiteral("cannot copy ") + arguments->budget);
+    }
 
     platform::RecordingMessageService messages;
     QWidget viewerWindow;

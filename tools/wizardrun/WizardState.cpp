@@ -3,8 +3,8 @@
 #include "platform/FileNameEdit.h"
 #include "platform/Grid.h"
 #include "platform/RecordingMessageService.h"
-#include "wizard/GraficaTarta.h"
 #include "tools/wizardrun/MeasurementSteps.h"
+#include "wizard/GraficaTarta.h"
 #include "wizard/MensurixWizard.h"
 
 #include <QAbstractButton>
@@ -14,7 +14,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
-#include <QTabWidget>
+#include <QStackedWidget>
 
 namespace wizardrun {
 namespace {

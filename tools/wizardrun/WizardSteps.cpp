@@ -12,11 +12,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,13 +92,18 @@ QString press(Session& session, const QString& caption) {
     return {};
 }
 
+// The list of page 1 of that name: capitulo, subcapitulo or unidad.
+QComboBox* listNamed(const Session& session, const QString& name) {
+    return name == u"capitulo"      ? session.wizard.CapituloComboBox
+           : name == u"subcapitulo" ? session.wizard.SubCapituloComboBox
+           : name == u"unidad"      ? session.wizard.UnidadObraComboBox
+                                    : nullptr;
+}
+
 QString choose(Session& session, const QString& argument) {
     const QString list = argument.section(u':', 0, 0);
     const QString item = argument.section(u':', 1);
-    QComboBox* box = list == u"capitulo"      ? session.wizard.CapituloComboBox
-                     : list == u"subcapitulo" ? session.wizard.SubCapituloComboBox
-                     : list == u"unidad"      ? session.wizard.UnidadObraComboBox
-                                              : nullptr;
+    QComboBox* box = listNamed(session, list);
     if (!box)
         return QStringLiteral("no list \"%1\"").arg(list);
     const int index = box->findText(item, Qt::MatchExactly);
@@ -176,6 +182,47 @@ QString menu(Session& session, const QString& argument) {
     }
     popup->hide();
     return caption.isEmpty() ? QString() : QStringLiteral("the menu has no item \"%1\"").arg(caption);
+}
+
+// The control a key step names, made ready for the keys; null, saying why, when none is on show.
+// A grid's cell becomes its current cell.
+QWidget* keyTarget(Session& session, const QString& name, QString& why) {
+    if (const QList<int> at = numbers(name, 2); !at.isEmpty()) {
+        platform::Grid* grid = nullptr;
+        why = reach(session, grid, at[0], at[1]);
+        if (!why.isEmpty())
+            return nullptr;
+        grid->setCurrentCell(at[0], at[1]);
+        return grid->cellArea();
+    }
+    QWidget* control =
+        name == u"box" ? static_cast<QWidget*>(session.wizard.SeleccionFicheroBC3AdvFileNameEdit->lineEdit())
+                       : listNamed(session, name);
+    if (!control)
+        control = shown<QAbstractButton>(session, name);
+    if (!control || !control->isVisibleTo(&session.wizard)) {
+        why = QStringLiteral("no control \"%1\" on show").arg(name);
+        return nullptr;
+    }
+    return control;
+}
+
+// Gives the control the focus and sends the keys to whatever holds it then, as the keyboard does.
+QString key(Session& session, const QString& argument) {
+    const QString keys = argument.section(u':', 1);
+    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
+    bool known = !sequence.isEmpty();
+    for (int chord = 0; chord < sequence.count(); ++chord)
+        known = known && sequence[chord].key() != Qt::Key_unknown;
+    if (!known)
+        return QStringLiteral("\"%1\" are no keys").arg(keys);
+    QString why;
+    QWidget* control = keyTarget(session, argument.section(u':', 0, 0), why);
+    if (!control)
+        return why;
+    control->setFocus(Qt::OtherFocusReason);
+    QTest::keySequence(session.wizard.focusWidget(), sequence);
+    return {};
 }
 
 QString drag(Session& session, const QString& argument) {
@@ -259,6 +306,8 @@ QString perform(Session& session, const QString& step) {
         return click(session, argument);
     if (verb == u"menu")
         return menu(session, argument);
+    if (verb == u"key")
+        return key(session, argument);
     if (verb == u"drag")
         return drag(session, argument);
     if (verb == u"resize")

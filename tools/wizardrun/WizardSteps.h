@@ -40,6 +40,11 @@ struct Session {
 //   hidden=NAME            presses a button the wizard never shows: NumeroElementosButton,
 //                          NumeroElementosConCodigoMedicionButton, Button1 or Button6
 //   capture=FILE.png       saves a picture of the wizard's window
+//   key=CONTROL:KEYS       gives CONTROL the focus and sends KEYS, chords in Qt's portable
+//                          notation, comma-separated (Ctrl+Tab,Ctrl+PgDown). CONTROL is box
+//                          (the budget file box), a list as choose names it, the caption of a
+//                          shown button, box or item of "Ver" (the first one shown), or
+//                          COLUMN,ROW: that cell of the page's grid becomes current
 //   and the steps of the measurement page (MeasurementSteps.h)
 QString perform(Session& session, const QString& step);
 

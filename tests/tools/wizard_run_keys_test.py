@@ -1,0 +1,56 @@
+"""wizard-run's key step over the example model: the keys that turn the pages of a tabbed container,
+sent to a control of every page, leave the page and its grid as they were; a control that is not on
+show, or keys that do not parse, are the step's error and the run's exit code 1."""
+
+import json
+import subprocess
+import sys
+import tempfile
+
+wizard_run, examples = sys.argv[1:3]
+
+# The steps that reach each page from the one before, and a control of that page.
+PAGES = [
+    ([], "box"),
+    (["type={budget}", "press=Siguiente"], "Ignorar"),
+    (["choose=capitulo:Capitulo", "choose=subcapitulo:Subcapitulo", "choose=unidad:Partida", "press=Siguiente"],
+     "1,2"),
+    (["press=Siguiente"], "1,1"),
+    (["click=11,1", "press=Siguiente"], "Todos"),
+    (["press=Relaciones (*)"], "Grabar imagen"),
+    (["press=Anterior", "press=Porcentaje de trazabilidad (4/5)"], "1,1"),
+]
+KEYS = ["Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+PgUp,Ctrl+PgDown"]
+
+
+def run(folder, steps):
+    result = subprocess.run(
+        [wizard_run, f"{examples}/edificio.ifc", "--budget", f"{examples}/edificio.bc3", "--dir", folder, *steps],
+        capture_output=True, text=True, timeout=120)
+    return result.returncode, [json.loads(line) for line in result.stdout.splitlines()]
+
+
+def check(condition, what):
+    if not condition:
+        print("FAILED:", what)
+        sys.exit(1)
+
+
+with tempfile.TemporaryDirectory() as folder:
+    steps = []
+    for reach, control in PAGES:
+        steps += reach + [f"key={control}:{keys}" for keys in KEYS]
+    code, states = run(folder, steps)
+    for before, after in zip(states, states[1:]):
+        if after["step"].startswith("key="):
+            check((after["page"], after.get("grid")) == (before["page"], before.get("grid")),
+                  f"{after['step']} leaves page {before['page']} and its grid as they were")
+    check([s["page"] for s in states if s.get("step", "").endswith(":" + KEYS[0])] == list(range(len(PAGES))),
+          "a control of every page had the keys")
+    check(code == 0, f"every step done: {[(s.get('step'), s['error']) for s in states if 'error' in s]}")
+
+    code, states = run(folder, ["key=Grabar:Ctrl+Tab", "key=1,1:Ctrl+Tab", "key=box:Ctrl+Nada", "key=box"])
+    check(code == 1, "a step that fails fails the run")
+    check([s.get("error") for s in states[1:]] == ['no control "Grabar" on show', "the page has no grid",
+                                                   '"Ctrl+Nada" are no keys', '"" are no keys'],
+          f"each step says why: {[s.get('error') for s in states[1:]]}")
