@@ -52,6 +52,13 @@ with tempfile.TemporaryDirectory() as folder:
     check(states[1]["lists"]["unidad"]["selected"] == "Partida", "the work file in the folder was read")
     check(states[2]["page"] == 2 and len(states[2]["grid"]) == 10, "its nine relations on page 2")
 
+    # Another budget typed over the one the work file names takes its place in the box.
+    other = os.path.join(folder, "obra.bc3")
+    shutil.copy(budget, other)
+    code, states, errors = run(model, other, folder, "type={budget}")
+    check(code == 0 and states[-1]["box"] == other, f"the typed budget alone in the box: {states[-1]['box']}")
+    os.remove(other)
+
     # The budget in the folder, a model from elsewhere without a work file: the model is copied
     # over the one there, the budget is used where it is.
     os.remove(work)

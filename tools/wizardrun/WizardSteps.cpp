@@ -71,8 +71,12 @@ QString type(Session& session, const QString& text) {
     QLineEdit* box = session.wizard.SeleccionFicheroBC3AdvFileNameEdit->lineEdit();
     box->setFocus();
     box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    // Typed over the selection, as a user types: an emptied box would first show the budget that
+    // the work file names, and the text would follow it.
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
     return {};
 }
 
