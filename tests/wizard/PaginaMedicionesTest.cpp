@@ -344,7 +344,9 @@ TEST_F(PaginaMediciones, ATypedNumberBeyondSinglePrecisionIsZeroInRowRelationAnd
         EXPECT_EQ(leida.Densidad, caso.densidad) << caso.tecleado;
         QFile fichero(Trabajo());
         ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
-        const QByteArray escrito = fichero.readAll().toUpper();
+        // The folder's random name, in the budget's path, may itself spell "inf" or "nan".
+        const QByteArray escrito =
+            fichero.readAll().replace(QFile::encodeName(carpeta.path()), QByteArray()).toUpper();
         EXPECT_FALSE(escrito.contains("INF") || escrito.contains("NAN")) << caso.tecleado;
     }
 }
