@@ -59,6 +59,14 @@ with tempfile.TemporaryDirectory() as folder:
     check(code == 0 and states[-1]["box"] == other, f"the typed budget alone in the box: {states[-1]['box']}")
     os.remove(other)
 
+    # Typed keys carry any character: a name with accents once stopped the run.
+    accented = os.path.join(folder, "Cimentación ñ.bc3")
+    shutil.copy(budget, accented)
+    code, states, errors = run(model, accented, folder, "type={budget}", "press=Siguiente")
+    check(code == 0 and states[-2]["box"] == accented, f"the accented name in the box: {errors}")
+    check(states[-1]["page"] == 1, "the accented budget is read")
+    os.remove(accented)
+
     # The budget in the folder, a model from elsewhere without a work file: the model is copied
     # over the one there, the budget is used where it is.
     os.remove(work)

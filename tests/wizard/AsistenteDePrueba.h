@@ -11,6 +11,7 @@
 
 #include "budget/CasaEstructuraCapitulos.h"
 #include "budget/Medicion.h"
+#include "host/driver/KeyDriver.h"
 #include "host/testviewer/TestViewer.h"
 #include "platform/FileNameEdit.h"
 #include "platform/RecordingMessageService.h"
@@ -115,7 +116,7 @@ protected:
     void Teclea(const QString& texto) const {
         QLineEdit* caja = asistente->SeleccionFicheroBC3AdvFileNameEdit->lineEdit();
         caja->clear();
-        QTest::keyClicks(caja, texto);
+        keydriver::typeText(caja, texto);
     }
     const TEstructuraCompletaCasaCapitulo& Documento() const { return *asistente->EstructuraCompleta; }
     // The display texts of the budget and model sides of every relation.

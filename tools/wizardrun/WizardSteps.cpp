@@ -1,6 +1,7 @@
 #include "tools/wizardrun/WizardSteps.h"
 
 #include "host/driver/GridDriver.h"
+#include "host/driver/KeyDriver.h"
 #include "platform/FileNameEdit.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
@@ -76,7 +77,7 @@ QString type(Session& session, const QString& text) {
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
-        QTest::keyClicks(box, text);
+        keydriver::typeText(box, text);
     return {};
 }
 
