@@ -344,10 +344,14 @@ TEST_F(PaginaMediciones, ATypedNumberBeyondSinglePrecisionIsZeroInRowRelationAnd
         EXPECT_EQ(leida.Densidad, caso.densidad) << caso.tecleado;
         QFile fichero(Trabajo());
         ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
-        // The folder's random name, in the budget's path, may itself spell "inf" or "nan".
-        const QByteArray escrito =
-            fichero.readAll().replace(QFile::encodeName(carpeta.path()), QByteArray()).toUpper();
-        EXPECT_FALSE(escrito.contains("INF") || escrito.contains("NAN")) << caso.tecleado;
+        // The budget's path, in a folder of random name, may itself spell "inf" or "nan"; whatever
+        // its encoding, its line is left out.
+        for (const QByteArray& linea : fichero.readAll().toUpper().split('\n')) {
+            if (!linea.startsWith("NOMBREFICHEROBC3,")) {
+                EXPECT_FALSE(linea.contains("INF") || linea.contains("NAN"))
+                    << caso.tecleado << linea.constData();
+            }
+        }
     }
 }
 
