@@ -11,13 +11,15 @@ enum class FileWriteError {
     // No file could be made beside it: a missing folder, one without write access, or a folder
     // where the file should be.
     CannotCreate,
-    // Writing the bytes or putting them in the file's place failed.
+    // Writing the bytes, getting them onto the disk or putting them in the file's place failed.
     CannotWrite,
 };
 
-// Writes the bytes beside the file and puts them in its place only once all are written, so a
-// failure leaves the previous file whole. With inPlaceFallback, where nothing can be made beside
-// it, the file is written in place instead.
+// Every file the system writes goes through here. The bytes go to a temporary file beside the
+// target, are flushed and synced to the disk, each step checked, and only then take the
+// target's place; on any failure the temporary file is dropped and the previous file stays
+// byte for byte. With inPlaceFallback, where nothing can be made beside it, the file is written
+// in place instead, and a failure then leaves it cut short.
 FileWriteError replaceFile(const QString& path, const QByteArray& bytes, bool inPlaceFallback = false);
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/PictureFile.h"
 
+#include "platform/FileReplace.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace platform {
 namespace {
@@ -21,19 +23,15 @@ const char* formatFor(const QString& path) {
 } // namespace
 
 bool savePictureFile(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QByteArray format = formatFor(path);
-    QImageWriter writer(&file, format);
+    QImageWriter writer(&buffer, format);
     // Quality means compression to the other formats.
     if (format == "JPEG")
         writer.setQuality(JpegQuality);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writer.write(image) && replaceFile(path, bytes) == FileWriteError::None;
 }
 
 } // namespace platform

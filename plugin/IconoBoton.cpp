@@ -1,10 +1,10 @@
 #include "plugin/IconoBoton.h"
 
+#include "platform/FileReplace.h"
 #include "platform/Resource.h"
 #include "platform/TempFolder.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -13,9 +13,7 @@ const QString kNombreIcono = QStringLiteral("Quorvin.png");
 // Written whole or not at all, so a failed write leaves no broken icon to be found next time.
 bool EscribeIcono(const QString& ruta) {
     const QByteArray icono = platform::resourceData(QStringLiteral("ICONO_QUORVIN"));
-    QSaveFile fichero(ruta);
-    return !icono.isEmpty() && fichero.open(QIODevice::WriteOnly) && fichero.write(icono) == icono.size() &&
-           fichero.commit();
+    return !icono.isEmpty() && platform::replaceFile(ruta, icono) == platform::FileWriteError::None;
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // benchmark reads (see tests/support/PresupuestoGenerado.h), so that tools such as budget-dump can
 // read the very same file; --labour gives every work unit the labour concept decomposed last.
 
+#include "platform/FileReplace.h"
 #include "tests/support/PresupuestoGenerado.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QByteArray text = GeneraPresupuestoBC3(workUnits, labour);
-    QFile file(arguments[1]);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
+    if (platform::replaceFile(arguments[1], text) != platform::FileWriteError::None) {
         std::fprintf(stderr, "budget-generate: cannot write %s\n", qPrintable(arguments[1]));
         return 1;
     }

@@ -5,6 +5,7 @@
 // XML parts in PARTS give the workbook and its sheets; then the template package from those parts
 // and the project. Writes the project to VBAPROJECT and the package to TEMPLATE, the same bytes
 // from the same sources.
+#include "platform/FileReplace.h"
 #include "workbook/container/ZipFile.h"
 #include "workbook/vba/MacroProjectFile.h"
 
@@ -32,8 +33,7 @@ bool readFile(const QString& path, QByteArray& data) {
 }
 
 bool writeFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    return !data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    return !data.isEmpty() && platform::replaceFile(path, data) == platform::FileWriteError::None;
 }
 
 // Every file under the folder by its path there, sorted, the content types first as packages

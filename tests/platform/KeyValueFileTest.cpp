@@ -1,7 +1,9 @@
 #include "platform/KeyValueFile.h"
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -63,6 +65,24 @@ TEST_F(KeyValueFileTest, ANumberThatIsNotWholeReadsAsTheFallback) {
     EXPECT_EQ(file.intValue(section, QStringLiteral("A"), 5), 5);
     EXPECT_EQ(file.intValue(section, QStringLiteral("B"), 5), 5);
     EXPECT_EQ(file.intValue(section, QStringLiteral("C"), 5), -4);
+}
+
+// A refused write leaves the older file as it was, not emptied.
+TEST_F(KeyValueFileTest, AWriteTheDiskRefusesKeepsTheOlderFile) {
+    const QByteArray older = "[Configuracion]\r\nVersion=7\r\nRejilla=" + QByteArray(200, '1') + "\r\n";
+    write(older);
+    KeyValueFile file(path);
+    file.setValue(section, QStringLiteral("Rejilla"), QString(2000, u'2'));
+    bool saved = true;
+    {
+        const ScopedFileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        saved = file.save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read(), older);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("ajustes.cfg")});
 }
 
 } // namespace

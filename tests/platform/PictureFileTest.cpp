@@ -1,8 +1,13 @@
 #include "platform/PictureFile.h"
 
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedFileSizeLimit.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,6 +50,45 @@ TEST(PictureFile, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
     EXPECT_FALSE(platform::savePictureFile(Picture(), folder.path()));
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// Noise, so that the file's size follows the picture's: PNG cannot squeeze it.
+QImage Noise(int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    }
+    return image;
+}
+
+// Past a file-size limit, as on a full disk, a picture smaller than the file's buffer fails as a
+// larger one does, and neither leaves anything but the older picture.
+TEST(PictureFile, APictureTheDiskRefusesKeepsTheOlderOne) {
+    for (const int side : {40, 200}) {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chart.png"));
+        ASSERT_TRUE(platform::savePictureFile(Picture(), path));
+        QFile older(path);
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        const QByteArray olderBytes = older.readAll();
+        older.close();
+
+        bool saved = true;
+        {
+            const ScopedFileSizeLimit limit(1024);
+            ASSERT_TRUE(limit.active());
+            saved = platform::savePictureFile(Noise(side), path);
+        }
+
+        EXPECT_FALSE(saved) << side;
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll(), olderBytes) << side;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                  QStringList{QStringLiteral("chart.png")})
+            << side;
+    }
 }
 
 } // namespace

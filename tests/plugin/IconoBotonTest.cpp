@@ -1,6 +1,7 @@
 #include "plugin/IconoBoton.h"
 
 #include "platform/Resource.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,18 @@ TEST_F(IconoBoton, WithNoFileTheResourceIsWrittenOnceIntoTheTemporaryFolder) {
 TEST_F(IconoBoton, NoFileWhenTheTemporaryFolderCannotBeWritten) {
     qputenv("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("missing"))));
     EXPECT_TRUE(DaFicheroIcono(libraryFolder()).isEmpty());
+}
+
+// A write the disk cut short left an empty icon that every later load took as found.
+TEST_F(IconoBoton, AWriteTheDiskRefusesLeavesNoFileAndTheNextLoadWritesIt) {
+    {
+        const ScopedFileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        EXPECT_TRUE(DaFicheroIcono(libraryFolder()).isEmpty());
+    }
+    EXPECT_TRUE(QDir(temporaryFolder()).isEmpty());
+    EXPECT_EQ(DaFicheroIcono(libraryFolder()), inTemporary());
+    EXPECT_EQ(read(inTemporary()), platform::resourceData(QStringLiteral("ICONO_QUORVIN")));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "tests/wizard/MedicionesDePrueba.h"
 #include "viewer/SeleccionEntidades.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 namespace {
@@ -355,25 +357,43 @@ TEST_F(PaginaMediciones, ATypedNumberBeyondSinglePrecisionIsZeroInRowRelationAnd
     }
 }
 
-// "Grabar" said nothing when the work file could not be written.
+// "Grabar" said nothing when the work file could not be written, and a small work file, one that
+// the file's buffer holds whole, was cut short in silence.
 TEST_F(PaginaMediciones, AGrabarThatCannotWriteSaysSoAndKeepsTheOldWorkFile) {
+    struct Caso {
+        const char* caso;
+        bool foto;
+        rlim_t limite;
+    };
+    const Caso casos[] = {{"small", false, 64}, {"with a photo", true, 16 * 1024}};
     QFile fichero(Trabajo());
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     const QByteArray anterior = fichero.readAll();
     fichero.close();
-    SinRelaciones();
-    Relacion("L1").Imagen.Picture.setGraphic(platform::GraphicClass::Bitmap,
-                                             RejillasDePrueba::Foto(qRgb(255, 0, 0)).scaled(300, 200));
-    Muestra();
-    {
-        const ScopedFileSizeLimit limite(16 * 1024);
-        ASSERT_TRUE(limite.active());
-        asistente->GrabarButton->click();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        mensajes.messagesShown.clear();
+        SinRelaciones();
+        if (caso.foto)
+            Relacion("L1").Imagen.Picture.setGraphic(
+                platform::GraphicClass::Bitmap, RejillasDePrueba::Foto(qRgb(255, 0, 0)).scaled(300, 200));
+        else
+            Relacion("L1");
+        Muestra();
+        const QDir carpeta = QFileInfo(Trabajo()).dir();
+        const QStringList antes = carpeta.entryList(QDir::Files | QDir::Hidden);
+        {
+            const ScopedFileSizeLimit limite(caso.limite);
+            ASSERT_TRUE(limite.active());
+            asistente->GrabarButton->click();
+        }
+        EXPECT_EQ(mensajes.messagesShown,
+                  QStringList{QStringLiteral("No se pudo grabar el fichero de trabajo :") + Trabajo()});
+        ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fichero.readAll(), anterior);
+        fichero.close();
+        EXPECT_EQ(carpeta.entryList(QDir::Files | QDir::Hidden), antes);
     }
-    EXPECT_EQ(mensajes.messagesShown,
-              QStringList{QStringLiteral("No se pudo grabar el fichero de trabajo :") + Trabajo()});
-    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
-    EXPECT_EQ(fichero.readAll(), anterior);
 }
 
 // An error in either half, or in a selection, is shown and ends it; the page is then as usable

@@ -4,6 +4,7 @@
 #include "host/driver/KeyDriver.h"
 #include "platform/FileNameEdit.h"
 #include "platform/Grid.h"
+#include "platform/PictureFile.h"
 #include "platform/RadioGroup.h"
 #include "platform/RecordingMessageService.h"
 #include "tools/wizardrun/MeasurementSteps.h"
@@ -324,7 +325,9 @@ QString perform(Session& session, const QString& step) {
     if (verb == u"hidden")
         return pressHidden(session, argument);
     if (verb == u"capture")
-        return session.wizard.grab().save(argument) ? QString() : QStringLiteral("cannot write ") + argument;
+        return platform::savePictureFile(session.wizard.grab().toImage(), argument)
+                   ? QString()
+                   : QStringLiteral("cannot write ") + argument;
     if (verb == u"save") {
         session.wizard.ExportaButton->click();
         return {};
