@@ -36,7 +36,10 @@ QString keyLineText(const QString& key, const QString& value) {
 } // namespace
 
 KeyValueFile::KeyValueFile(QString path) : path_(std::move(path)) {
-    lines_ = readTextLines(path_).value_or(QStringList());
+    if (std::optional<TextFileLines> read = readTextFile(path_)) {
+        lines_ = std::move(read->lines);
+        unicode_ = read->unicode;
+    }
 }
 
 qsizetype KeyValueFile::sectionLine(const QString& section) const {
@@ -98,7 +101,7 @@ void KeyValueFile::setValue(const QString& section, const QString& key, int valu
 }
 
 bool KeyValueFile::save() const {
-    return replaceTextLines(path_, lines_);
+    return replaceTextLines(path_, lines_, windows1252(), unicode_);
 }
 
 } // namespace platform

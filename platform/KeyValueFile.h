@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -11,7 +13,7 @@ namespace platform {
 class KeyValueFile final {
 public:
     // Reads the file (a byte-order mark or the code page decides the encoding); a file that
-    // does not exist or cannot be read gives an empty one.
+    // does not exist, cannot be read or is no regular file gives an empty one.
     explicit KeyValueFile(QString path);
 
     QString value(const QString& section, const QString& key, const QString& fallback = QString()) const;
@@ -22,8 +24,9 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
     void setValue(const QString& section, const QString& key, int value);
 
-    // Writes the whole file in the code page, each line followed by CR LF, replacing it only
-    // once everything is written. False when it could not be written.
+    // Writes the whole file in the encoding it was read in (the code page when it was new),
+    // each line followed by CR LF, so that other programs' sections come back as they were;
+    // it is replaced only once everything is written. False when it could not be written.
     bool save() const;
 
 private:
@@ -34,6 +37,8 @@ private:
 
     QString path_;
     QStringList lines_;
+    // The Unicode encoding of the file's byte-order mark; none for the code page.
+    std::optional<QStringConverter::Encoding> unicode_;
 };
 
 } // namespace platform

@@ -3,7 +3,9 @@
 #include "platform/FileReplace.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace platform {
 namespace {
@@ -19,17 +21,28 @@ constexpr ByteOrderMark byteOrderMarks[] = {
     {"\xFE\xFF", QStringConverter::Utf16BE},
 };
 
+const ByteOrderMark* markOf(QByteArrayView bytes) {
+    for (const ByteOrderMark& mark : byteOrderMarks) {
+        if (bytes.startsWith(mark.bytes))
+            return &mark;
+    }
+    return nullptr;
+}
+
 } // namespace
 
+std::optional<QStringConverter::Encoding> byteOrderMarkOf(QByteArrayView bytes) {
+    const ByteOrderMark* mark = markOf(bytes);
+    return mark ? std::optional(mark->encoding) : std::nullopt;
+}
+
 QString decodeText(QByteArrayView bytes, const CodePage& codePage) {
-    for (const ByteOrderMark& mark : byteOrderMarks) {
-        if (bytes.startsWith(mark.bytes)) {
-            // Stateless: a truncated last character becomes a replacement character.
-            QStringDecoder decoder(mark.encoding, QStringConverter::Flag::Stateless);
-            return decoder.decode(bytes.sliced(mark.bytes.size()));
-        }
-    }
-    return codePage.decode(bytes);
+    const ByteOrderMark* mark = markOf(bytes);
+    if (!mark)
+        return codePage.decode(bytes);
+    // Stateless: a truncated last character becomes a replacement character.
+    QStringDecoder decoder(mark->encoding, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes.sliced(mark->bytes.size()));
 }
 
 QStringList splitLines(QStringView text) {
@@ -49,17 +62,32 @@ QStringList splitLines(QStringView text) {
     return lines;
 }
 
-std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage) {
+std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& codePage) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return splitLines(decodeText(bytes, codePage));
+    return TextFileLines{splitLines(decodeText(bytes, codePage)), byteOrderMarkOf(bytes)};
+}
+
+std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage) {
+    std::optional<TextFileLines> read = readTextFile(path, codePage);
+    if (!read)
+        return std::nullopt;
+    return std::move(read->lines);
 }
 
 namespace {
+
+QByteArray encodeLines(const QStringList& lines, QStringConverter::Encoding unicode) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    QStringEncoder encoder(unicode, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
 
 QByteArray encodeLines(const QStringList& lines, const CodePage& codePage) {
     qsizetype size = 0;
@@ -81,8 +109,10 @@ bool writeTextLines(const QString& path, const QStringList& lines, const CodePag
     return replaceFile(path, encodeLines(lines, codePage), true) == FileWriteError::None;
 }
 
-bool replaceTextLines(const QString& path, const QStringList& lines, const CodePage& codePage) {
-    return replaceFile(path, encodeLines(lines, codePage)) == FileWriteError::None;
+bool replaceTextLines(const QString& path, const QStringList& lines, const CodePage& codePage,
+                      std::optional<QStringConverter::Encoding> unicode) {
+    const QByteArray bytes = unicode ? encodeLines(lines, *unicode) : encodeLines(lines, codePage);
+    return replaceFile(path, bytes) == FileWriteError::None;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 #include <optional>
 
@@ -16,7 +17,19 @@ QString decodeText(QByteArrayView bytes, const CodePage& codePage = windows1252(
 // Lines end at CR LF, a lone CR or a lone LF; a line end at the very end adds no empty line.
 QStringList splitLines(QStringView text);
 
-// The whole file as lines (see decodeText and splitLines); nullopt when it cannot be read.
+// The Unicode encoding that the bytes' byte-order mark names; none when they have no mark.
+std::optional<QStringConverter::Encoding> byteOrderMarkOf(QByteArrayView bytes);
+
+// A text file as read: its lines, and the encoding its byte-order mark named, none when it was
+// in the code page.
+struct TextFileLines {
+    QStringList lines;
+    std::optional<QStringConverter::Encoding> unicode;
+};
+
+// The whole file as lines (see decodeText and splitLines); nullopt when it cannot be read or is
+// no regular file: opening a pipe or a device would wait for a writer that may never come.
+std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& codePage = windows1252());
 std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage = windows1252());
 
 // Writes every line in the code page, without a byte-order mark, each followed by CR LF, and
@@ -24,8 +37,9 @@ std::optional<QStringList> readTextLines(const QString& path, const CodePage& co
 bool writeTextLines(const QString& path, const QStringList& lines, const CodePage& codePage = windows1252());
 
 // The same, but never in place: where no temporary file can be made beside the target, nothing
-// is written and the previous file stays whole. For files whose loss would lose work.
-bool replaceTextLines(const QString& path, const QStringList& lines,
-                      const CodePage& codePage = windows1252());
+// is written and the previous file stays whole. For files whose loss would lose work. Given a
+// Unicode encoding, the lines are written in it after its byte-order mark, as they were read.
+bool replaceTextLines(const QString& path, const QStringList& lines, const CodePage& codePage = windows1252(),
+                      std::optional<QStringConverter::Encoding> unicode = std::nullopt);
 
 } // namespace platform

@@ -5,8 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +70,44 @@ TEST_F(KeyValueFileTest, ANumberThatIsNotWholeReadsAsTheFallback) {
     EXPECT_EQ(file.intValue(section, QStringLiteral("A"), 5), 5);
     EXPECT_EQ(file.intValue(section, QStringLiteral("B"), 5), 5);
     EXPECT_EQ(file.intValue(section, QStringLiteral("C"), 5), -4);
+}
+
+// Another program's section may hold what no 8-bit code page has: the file goes back in the
+// encoding it came in, byte-order mark included.
+TEST_F(KeyValueFileTest, AFileInUnicodeIsWrittenBackInItsOwnEncoding) {
+    const QString otra = QStringLiteral("[Otra]\r\nNombre=\u5EFA\u7B51 \u0416\r\n");
+    for (const auto encoding :
+         {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        write(encoder.encode(otra + QStringLiteral("[Configuracion]\r\nVersion=6\r\n")));
+        KeyValueFile file(path);
+        file.setValue(section, QStringLiteral("Version"), 7);
+        ASSERT_TRUE(file.save());
+        QStringEncoder expected(encoding, QStringConverter::Flag::WriteBom);
+        EXPECT_EQ(read(),
+                  QByteArray(expected.encode(otra + QStringLiteral("[Configuracion]\r\nVersion=7\r\n"))))
+            << encoding;
+    }
+}
+
+// Opening a pipe for reading waits for a writer. One is standing by here, so that a reader that
+// opened the pipe would get a file rather than hang the test.
+TEST_F(KeyValueFileTest, APipeOfThatNameIsNotRead) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    std::thread writer([this] {
+        const int pipe = open(QFile::encodeName(path).constData(), O_WRONLY);
+        const QByteArray text("[Configuracion]\r\nVersion=7\r\n");
+        EXPECT_EQ(::write(pipe, text.constData(), text.size()), text.size());
+        close(pipe);
+    });
+
+    const KeyValueFile file(path);
+    EXPECT_EQ(file.intValue(section, QStringLiteral("Version"), 0), 0);
+
+    // Lets the writer finish when the pipe was left alone.
+    const int reader = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    close(reader);
 }
 
 // A refused write leaves the older file as it was, not emptied.

@@ -94,10 +94,18 @@ with tempfile.TemporaryDirectory() as folder:
     os.makedirs(os.path.join(source, "edificio.FIE"))
     os.makedirs(os.path.join(source, "carpeta.bc3"))
     shutil.copy(f"{examples}/edificio.ifc", source)
+    # Opening a pipe waits for a writer that never comes.
+    piped = os.path.join(source, "tuberia")
+    os.makedirs(piped)
+    shutil.copy(f"{examples}/edificio.ifc", piped)
+    os.mkfifo(os.path.join(piped, "edificio.FIE"))
+    os.mkfifo(os.path.join(source, "tuberia.bc3"))
     target = os.path.join(folder, "trabajo")
     for case, from_model, from_budget in [
             ("a budget that does not exist", f"{examples}/edificio.ifc", os.path.join(source, "no-existe.bc3")),
             ("a budget that is a folder", f"{examples}/edificio.ifc", os.path.join(source, "carpeta.bc3")),
-            ("a work file that is a folder", os.path.join(source, "edificio.ifc"), f"{examples}/edificio.bc3")]:
+            ("a work file that is a folder", os.path.join(source, "edificio.ifc"), f"{examples}/edificio.bc3"),
+            ("a budget that is a pipe", f"{examples}/edificio.ifc", os.path.join(source, "tuberia.bc3")),
+            ("a work file that is a pipe", os.path.join(piped, "edificio.ifc"), f"{examples}/edificio.bc3")]:
         code, states, errors = run(from_model, from_budget, target, "type={budget}")
         check(code == 1 and states == [] and "cannot copy" in errors, f"{case} stops the run: {code} {errors}")

@@ -54,14 +54,17 @@ std::optional<Arguments> parse(QStringList arguments) {
     return parsed;
 }
 
-// Puts a file into the folder under its own name; its path there, or the empty text when it cannot.
-// A file already there is used as it is: removing it first would lose the very input. Another file
-// of that name is replaced only once the whole copy is written, and a link of that name is dropped
-// rather than written through, so no file outside the folder is touched.
+// Puts a file into the folder under its own name; its path there, or the empty text when it cannot
+// or it is no regular file (opening a pipe would wait for ever for a writer). A file already there is used as
+// it is: removing it first would lose the very input. Another file of that name is replaced only once the
+// whole copy is written, and a link of that name is dropped rather than written through, so no file outside
+// the folder is touched.
 QString copyInto(const QString& folder, const QString& file) {
     const QFileInfo source(file);
     const QString copy = QDir(folder).filePath(source.fileName());
-    if (source.isFile() && source.canonicalFilePath() == QFileInfo(copy).canonicalFilePath())
+    if (!source.isFile())
+        return {};
+    if (source.canonicalFilePath() == QFileInfo(copy).canonicalFilePath())
         return copy;
     QFile original(file);
     if (!original.open(QIODevice::ReadOnly))
