@@ -2,6 +2,7 @@
 
 #include "host/driver/GridDriver.h"
 #include "host/driver/KeyDriver.h"
+#include "host/driver/MenuDriver.h"
 #include "platform/FileNameEdit.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
@@ -178,14 +179,12 @@ QString menu(Session& session, const QString& argument) {
         return why;
     griddriver::rightClick(*grid, at[0], at[1]);
     QMenu* popup = session.wizard.RejillaPopupMenu;
-    for (QAction* action : popup->actions()) {
-        if (action->text() == caption) {
-            popup->hide();
-            action->trigger();
-            return {};
-        }
-    }
+    QAction* chosen = menudriver::item(*popup, caption);
     popup->hide();
+    if (chosen) {
+        chosen->trigger();
+        return {};
+    }
     return caption.isEmpty() ? QString() : QStringLiteral("the menu has no item \"%1\"").arg(caption);
 }
 

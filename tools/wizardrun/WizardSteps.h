@@ -30,7 +30,8 @@ struct Session {
 //                          that caption on the page
 //   filter=CAPTION         clicks that item of "Ver"
 //   click=COLUMN,ROW       clicks a cell of the page's grid (stored rows; 0 is the header)
-//   menu=COLUMN,ROW:ITEM   right-clicks a cell and chooses the menu item of that caption
+//   menu=COLUMN,ROW:ITEM   right-clicks a cell and chooses the menu item that shows ITEM, "&"
+//                          and all
 //   drag=COLUMN,FROM,TO    drags row FROM by its cell in COLUMN onto row TO; a TO out of view is
 //                          reached by holding the drag at the grid's edge until it scrolls in
 //   resize=COLUMN,WIDTH    drags the column's right border to make it WIDTH wide
