@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
@@ -94,7 +95,9 @@ QString press(Session& session, const QString& caption) {
         return QStringLiteral("no button \"%1\" on show").arg(caption);
     if (!button->isEnabled())
         return QStringLiteral("the button \"%1\" is disabled").arg(caption);
-    button->click();
+    // With the mouse, the focus goes where the button's policy takes it, so an open cell editor
+    // hands over its text before the button acts.
+    QTest::mouseClick(button, Qt::LeftButton);
     return {};
 }
 
@@ -211,21 +214,43 @@ QWidget* keyTarget(Session& session, const QString& name, QString& why) {
     return control;
 }
 
-// Gives the control the focus and sends the keys to whatever holds it then, as the keyboard does.
+// The chords of the keys, comma-separated in Qt's portable notation, as many as are given (one key
+// sequence holds only four); none when any is no key. A "," that starts a chord or follows a "+" is
+// the comma key: "Ctrl+,".
+QList<QKeyCombination> chords(const QString& keys) {
+    QList<QKeyCombination> found;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= keys.size(); ++at) {
+        if (at < keys.size() && (keys.at(at) != u',' || at == start || keys.at(at - 1) == u'+'))
+            continue;
+        const QKeySequence chord =
+            QKeySequence::fromString(keys.mid(start, at - start).trimmed(), QKeySequence::PortableText);
+        if (chord.count() != 1 || chord[0].key() == Qt::Key_unknown)
+            return {};
+        found.append(chord[0]);
+        start = at + 1;
+    }
+    return found;
+}
+
+// Gives the control the focus and types the keys, as the keyboard does.
 QString key(Session& session, const QString& argument) {
     const QString keys = argument.section(u':', 1);
-    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
-    bool known = !sequence.isEmpty();
-    for (int chord = 0; chord < sequence.count(); ++chord)
-        known = known && sequence[chord].key() != Qt::Key_unknown;
-    if (!known)
+    const QList<QKeyCombination> typed = chords(keys);
+    if (typed.isEmpty())
         return QStringLiteral("\"%1\" are no keys").arg(keys);
     QString why;
     QWidget* control = keyTarget(session, argument.section(u':', 0, 0), why);
     if (!control)
         return why;
     control->setFocus(Qt::OtherFocusReason);
-    QTest::keySequence(session.wizard.focusWidget(), sequence);
+    // Chord by chord into the window, as the keyboard sends them: each reaches the control that has
+    // the focus by then, or a list's open popup. F2 opens a cell's editor and the keys after it are
+    // typed there.
+    for (const QKeyCombination chord : typed) {
+        QTest::keyClick(session.wizard.windowHandle(), chord.key(), chord.keyboardModifiers());
+        QApplication::processEvents();
+    }
     return {};
 }
 

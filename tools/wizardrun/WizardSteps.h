@@ -24,7 +24,8 @@ struct Session {
 //   type=TEXT              types TEXT into the budget file box, in place of what it holds
 //   browse=PATH            presses the box's browse button; the dialog answers PATH
 //   yes | no               how later questions are answered
-//   press=CAPTION          presses the shown button of that caption
+//   press=CAPTION          presses the shown button of that caption with the mouse: the focus
+//                          moves as the button takes it, so an open cell editor commits first
 //   choose=LIST:ITEM       chooses ITEM in the list capitulo, subcapitulo or unidad
 //   tick=NAME              ticks or clears the box capitulo, subcapitulo (their "Ignorar") or of
 //                          that caption on the page
@@ -42,7 +43,9 @@ struct Session {
 //                          NumeroElementosConCodigoMedicionButton, Button1 or Button6
 //   capture=FILE.png       saves a picture of the wizard's window
 //   key=CONTROL:KEYS       gives CONTROL the focus and sends KEYS, chords in Qt's portable
-//                          notation, comma-separated (Ctrl+Tab,Ctrl+PgDown). CONTROL is box
+//                          notation, comma-separated, as many as wanted (Ctrl+Tab,Ctrl+PgDown).
+//                          Each goes where the keyboard sends it by then: to the focused control
+//                          (after F2, the cell's editor) or a list's open popup. CONTROL is box
 //                          (the budget file box), a list as choose names it, the caption of a
 //                          shown button, box or item of "Ver" (the first one shown), or
 //                          COLUMN,ROW: that cell of the page's grid becomes current
