@@ -1,6 +1,6 @@
 """wizard-run drives the wizard over the example model through pages 0 to 2, re-pairs a budget-only
 row with a model group by the menu, writes the work file; fie-dump then reads that file. A code holding
-"&" is chosen in the menu as it is written."""
+"&" is chosen in the menu as it is written, and "save" is refused away from page 2."""
 
 import json
 import os
@@ -134,3 +134,13 @@ with tempfile.TemporaryDirectory() as folder:
     check(chosen["grid"][8]["cells"][1:3] == [gutter, ESCALERA], "the gutter re-paired with the stairs")
     check(any((r["UNIDADOBRABC3"], r["UNIDADOBRAIFC"]) == ("E04C&N", "E01ESC")
               for r in work_file(folder)["CASACAPITULOS"]), "the re-pairing saved")
+
+# On page 3, "save" would write page 2's stale grid over the measurement that "Grabar" saved.
+with tempfile.TemporaryDirectory() as folder:
+    code, states = run(folder, *TO_PAGE_2, "press=Siguiente", "edit=8,1:7", "press=Grabar", "edit=8,1:9", "save")
+    errors = [state.get("error") for state in states]
+    check(code == 1 and errors == [None] * (len(states) - 1) + ["the Exporta button is on page 2"],
+          f"only the save on page 3 is refused: {errors}")
+    saved = work_file(folder)["CASACAPITULOS"]
+    check([r["MEDICIONUSUARIO"] for r in saved if r["UNIDADOBRABC3"] == "E01SOL"] == [7],
+          "the work file holds what Grabar wrote")

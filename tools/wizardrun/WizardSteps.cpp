@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace wizardrun {
@@ -46,6 +47,18 @@ QList<int> numbers(const QString& text, qsizetype count) {
 
 QWidget* pageOnShow(const Session& session) {
     return session.wizard.PrincipalPageControl->currentWidget();
+}
+
+// A button lies within the user's reach only on its own page: the empty text when that page is on
+// show, otherwise which page it is.
+QString onItsPage(const Session& session, const QWidget* button, const QString& name) {
+    const QStackedWidget* pages = session.wizard.PrincipalPageControl;
+    const QWidget* page = button;
+    while (page && page->parentWidget() != pages)
+        page = page->parentWidget();
+    if (page == pages->currentWidget())
+        return {};
+    return QStringLiteral("the %1 button is on page %2").arg(name).arg(pages->indexOf(page));
 }
 
 // Shown widgets of a kind and caption, on the page on show or in the bottom bar.
@@ -280,8 +293,10 @@ QString resize(Session& session, const QString& argument) {
 }
 
 QString undo(Session& session) {
-    if (pageOnShow(session) != session.wizard.TabSheet3)
-        return QStringLiteral("the undo button is on page 2");
+    if (QString why = onItsPage(session, session.wizard.ToolBar1->widgetForAction(session.wizard.UndoAction),
+                                QStringLiteral("undo"));
+        !why.isEmpty())
+        return why;
     if (!session.wizard.UndoAction->isEnabled())
         return QStringLiteral("the undo button is disabled");
     session.wizard.UndoAction->trigger();
@@ -350,6 +365,11 @@ QString perform(Session& session, const QString& step) {
     if (verb == u"capture")
         return session.wizard.grab().save(argument) ? QString() : QStringLiteral("cannot write ") + argument;
     if (verb == u"save") {
+        // Page 2's hidden "Exporta" writes that page's grid: elsewhere the grid is stale, and
+        // another page's results would be written over.
+        if (QString why = onItsPage(session, session.wizard.ExportaButton, QStringLiteral("Exporta"));
+            !why.isEmpty())
+            return why;
         session.wizard.ExportaButton->click();
         return {};
     }

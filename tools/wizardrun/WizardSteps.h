@@ -37,7 +37,7 @@ struct Session {
 //                          reached by holding the drag at the grid's edge until it scrolls in
 //   resize=COLUMN,WIDTH    drags the column's right border to make it WIDTH wide
 //   undo                   presses the undo button
-//   save                   writes the work file, as the page's "Exporta" does
+//   save                   writes the work file, as page 2's hidden "Exporta" does; on page 2 only
 //   saveas=PATH            the save dialogs that follow answer PATH; the empty text cancels them
 //   hidden=NAME            presses a button the wizard never shows: NumeroElementosButton,
 //                          NumeroElementosConCodigoMedicionButton, Button1 or Button6
