@@ -13,6 +13,15 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+// Plain text: a message holds paths, codes and summaries, where a box would read "<b>" or "&amp;"
+// as markup and show another name than the file's or the code's.
+int runBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+           QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, textForDialog(text), buttons, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
 // Every letter of the patterns as a set of its two cases: "*.BC3" gives "*.[bB][cC]3".
 QString anyCase(const QString& patterns) {
     QString result;
@@ -53,15 +62,13 @@ QString textForDialog(const QString& text) {
 }
 
 void QtMessageService::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), textForDialog(text),
-                    QMessageBox::Ok, dialogParent());
-    box.exec();
+    runBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 // The system's one question, before it starts everything over, stands under an empty caption.
 bool QtMessageService::askYesNo(const QString& text) {
-    return QMessageBox::question(dialogParent(), QString(), textForDialog(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return runBox(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void QtMessageService::beep() {

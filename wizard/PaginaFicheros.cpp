@@ -20,8 +20,11 @@ const QString SinFichero = QStringLiteral("----------------------------");
 // Wide enough for a long path to the right edge of the page.
 constexpr int AnchoRuta = 833;
 
+// Plain text: the path labels show the user's file names, where a label would read "<b>" or
+// "&amp;" as markup and show another name than the file's.
 QLabel* CreaEtiqueta(const QString& texto, QWidget* pagina, int izquierda, int arriba) {
     auto* etiqueta = new QLabel(texto, pagina);
+    etiqueta->setTextFormat(Qt::PlainText);
     etiqueta->move(izquierda, arriba);
     return etiqueta;
 }

@@ -37,6 +37,11 @@ const QString kCabeceras[TotalColumnas] = {
 
 enum FiltroVer : int { VerTodos = 0, VerCoincidentes = 1, VerNoCoincidentes = 2 };
 
+// A menu takes "&" for the mark of a shortcut key and hides it: a code's own "&" goes doubled.
+QString TextoDeMenu(QString codigo) {
+    return codigo.replace(u'&', QStringLiteral("&&"));
+}
+
 void LeeCasaDeFila(const platform::Grid& rejilla, int fila, TCasaCapitulo& casa) {
     casa.CasaEstructuraCapitulosBC3 = rejilla.cell(ColBC3, fila);
     casa.CasaEstructuraCapitulosIFC = rejilla.cell(ColIFC, fila);
@@ -154,7 +159,7 @@ void TMensurix_Wizard_Formulario::RejillaPopupMenuPopup() {
         const QString candidato = rejilla.cell(columna, fila);
         if (rejilla.isRowHidden(fila) || candidato.isEmpty() || !rejilla.cell(otra, fila).isEmpty())
             continue;
-        QAction* accion = RejillaPopupMenu->addAction(candidato);
+        QAction* accion = RejillaPopupMenu->addAction(TextoDeMenu(candidato));
         connect(accion, &QAction::triggered, this,
                 [this, fila] { EjecutaProtegido([this, fila] { PopUpClick(fila); }); });
     }

@@ -128,4 +128,23 @@ TEST(QtMessageService, TheQuestionStandsUnderAnEmptyCaption) {
     }
 }
 
+// A box on rich text showed a path holding "<b>" with a bold word, and "&amp;" as "&": another
+// file than the one the message is about.
+TEST(QtMessageService, MessagesAndQuestionsShowTheirTextAsWritten) {
+    const QString text =
+        QStringLiteral("No se pudo leer el fichero de trabajo :/obras/h<b>NEGRITA &amp; x.FIE");
+    platform::QtMessageService service;
+    const std::function<void()> dialogs[] = {[&] { service.showMessage(text); },
+                                             [&] { service.askYesNo(text); }};
+    for (const std::function<void()>& dialog : dialogs) {
+        Qt::TextFormat format = Qt::AutoText;
+        whenModal<QMessageBox>([&](QMessageBox& box) {
+            format = box.textFormat();
+            box.buttons().constFirst()->click();
+        });
+        dialog();
+        EXPECT_EQ(format, Qt::PlainText);
+    }
+}
+
 } // namespace

@@ -1,13 +1,15 @@
 """wizard-run's key step over the example model: the keys that turn the pages of a tabbed container,
-sent to a control of every page, leave the page and its grid as they were; a control that is not on
-show, or keys that do not parse, are the step's error and the run's exit code 1."""
+sent to a control of every page, leave the page and its grid as they were; each key reaches the
+control focused by then, so the keys after F2 are typed into the cell's editor, which a button pressed
+with the mouse commits before acting; a control that is not on show, or keys that do not parse, are the
+step's error and the run's exit code 1."""
 
 import json
 import subprocess
 import sys
 import tempfile
 
-wizard_run, examples = sys.argv[1:3]
+wizard_run, fie_dump, examples = sys.argv[1:4]
 
 # The steps that reach each page from the one before, and a control of that page.
 PAGES = [
@@ -21,6 +23,7 @@ PAGES = [
     (["press=Anterior", "press=Porcentaje de trazabilidad (4/5)"], "1,1"),
 ]
 KEYS = ["Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+PgUp,Ctrl+PgDown"]
+M_USU = 8
 
 
 def run(folder, steps):
@@ -54,3 +57,22 @@ with tempfile.TemporaryDirectory() as folder:
     check([s.get("error") for s in states[1:]] == ['no control "Grabar" on show', "the page has no grid",
                                                    '"Ctrl+Nada" are no keys', '"" are no keys'],
           f"each step says why: {[s.get('error') for s in states[1:]]}")
+
+# Each key goes where the focus is by then: into a list's open popup, which Escape closes with the list
+# as it was, and after F2 into the cell's editor, more keys than one key sequence holds. The typed
+# value lies only in the open editor until "Grabar" takes the focus from it.
+with tempfile.TemporaryDirectory() as folder:
+    (to_page_1, _), (to_page_2, _), (to_page_3, _) = PAGES[1:4]
+    code, states = run(folder, to_page_1 + ["key=unidad:Alt+Down,Down,Escape"] + to_page_2 + to_page_3
+                       + ["key=8,1:F2,1,2,.,5", "press=Grabar"])
+    errors = [(s.get("step"), s["error"]) for s in states if "error" in s]
+    check(code == 0, f"every step done (exit {code}): {errors}")
+    escaped = states[len(to_page_1) + 1]
+    check(escaped["lists"]["unidad"]["selected"] is None, "Escape closed the popup and chose nothing")
+    typed, saved = states[-2:]
+    check(typed["grid"][1]["cells"][M_USU] == "0", "the keys after F2 are in the editor, not yet in the grid")
+    check(saved["grid"][1]["cells"][M_USU] == "12.5", "the press committed them")
+    relations = json.loads(subprocess.run([fie_dump, f"{folder}/edificio.FIE"], capture_output=True, text=True,
+                                          check=True, timeout=60).stdout)["CASACAPITULOS"]
+    check((relations[0]["UNIDADOBRABC3"], relations[0]["MEDICIONUSUARIO"]) == ("E01SOL", 12.5),
+          "and Grabar wrote them into the work file")

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTextDocument>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -148,6 +150,23 @@ TEST_F(PaginaFicheros, AnotherModelWithoutAWorkFileKeepsTheRelationsForItsOwnWor
     EXPECT_EQ(a.FicheroIFCLabel->text(), otro);
     ASSERT_TRUE(a.GrabaFicheroFIE());
     EXPECT_TRUE(QFileInfo(Ruta(QStringLiteral("nave.v2.FIE"))).isFile());
+}
+
+// A label on rich text showed "h<b>NEGRITA &amp; x.ifc" as "hNEGRITA & x.ifc" with a bold word: not the
+// file the wizard reads and writes.
+TEST_F(PaginaFicheros, ThePathLabelsShowTheNamesAsTheyAre) {
+    TMensurix_Wizard_Formulario& a = Crea(false);
+    const QString marcado = Ruta(QStringLiteral("h<b>NEGRITA &amp; x.ifc"));
+    ASSERT_TRUE(Qt::mightBeRichText(marcado));
+    modelo.loadedFiles = {marcado};
+    a.PaginaDefinicionFicheros();
+    const QString trabajo = Ruta(QStringLiteral("h<b>NEGRITA &amp; x.FIE"));
+    const QList<std::pair<QLabel*, QString>> etiquetas{{a.FicheroIFCLabel, marcado},
+                                                       {a.NombreFicheroFIELabel, trabajo}};
+    for (const auto& [etiqueta, ruta] : etiquetas) {
+        EXPECT_EQ(etiqueta->text(), ruta);
+        EXPECT_EQ(etiqueta->textFormat(), Qt::PlainText) << ruta.toStdString();
+    }
 }
 
 // A work file there but unreadable looked like none at all, and the next save replaced

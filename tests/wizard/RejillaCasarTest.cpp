@@ -1,5 +1,6 @@
-#include "platform/RadioGroup.h"
 #include "host/driver/GridDriver.h"
+#include "host/driver/MenuDriver.h"
+#include "platform/RadioGroup.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/wizard/RejillasDePrueba.h"
 #include "wizard/TransformaUnidades.h"
@@ -41,21 +42,21 @@ protected:
         asistente->CapitulosRadioGroup->item(ver)->click();
     }
 
+    // The items as the menu shows them.
     QStringList Menu(int columna, int fila) {
         griddriver::rightClick(rejilla, columna, fila);
         QStringList textos;
         for (const QAction* accion : asistente->RejillaPopupMenu->actions())
-            textos.append(accion->text());
+            textos.append(menudriver::shownText(*accion));
         return textos;
     }
 
     void Elige(int columna, int fila, const QString& candidato) {
         griddriver::rightClick(rejilla, columna, fila);
-        for (QAction* accion : asistente->RejillaPopupMenu->actions()) {
-            if (accion->text() == candidato)
-                accion->trigger();
-        }
+        QAction* accion = menudriver::item(*asistente->RejillaPopupMenu, candidato);
         asistente->RejillaPopupMenu->hide();
+        ASSERT_NE(accion, nullptr) << candidato.toStdString();
+        accion->trigger();
     }
 
     void Reinicia() {
@@ -238,6 +239,23 @@ TEST_F(RejillaCasar, ChoosingACandidateMovesItsCodeAndForABudgetCodeItsUnitAndSu
         EXPECT_EQ(Celdas(caso.candidata), caso.restante) << caso.columna;
         ASSERT_EQ(asistente->PilaDeshacer.size(), 1u);
         EXPECT_EQ(Fotografia(*asistente->PilaDeshacer[0]), antes);
+    }
+}
+
+// A menu takes "&" for the mark of a shortcut key: the code "X&Y" showed as "XY".
+TEST_F(RejillaCasar, ACodeWithAmpersandsIsOfferedAndChosenAsItIsWritten) {
+    for (const char* ifc : {"01 | 02 | X&Y", "01 | 02 | &&", "01 | 02 | Z&"}) {
+        const QString codigo = QString::fromUtf8(ifc);
+        Reinicia();
+        Anade("", ifc, "", "");
+        Llena();
+        EXPECT_EQ(Menu(ColIFC, 2), (QStringList{X, Y, codigo}));
+        const QAction* accion = menudriver::item(*asistente->RejillaPopupMenu, codigo);
+        ASSERT_NE(accion, nullptr) << ifc;
+        EXPECT_EQ(accion->iconText(), codigo) << "as Qt reads the item";
+        asistente->RejillaPopupMenu->hide();
+        Elige(ColIFC, 2, codigo);
+        EXPECT_EQ(rejilla.cell(ColIFC, 2), codigo);
     }
 }
 

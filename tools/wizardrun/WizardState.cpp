@@ -1,5 +1,6 @@
 #include "tools/wizardrun/WizardState.h"
 
+#include "host/driver/MenuDriver.h"
 #include "platform/FileNameEdit.h"
 #include "platform/Grid.h"
 #include "platform/RecordingMessageService.h"
@@ -103,7 +104,7 @@ const platform::Grid* pageGrid(const TMensurix_Wizard_Formulario& wizard) {
 QJsonArray menu(const TMensurix_Wizard_Formulario& wizard) {
     QJsonArray captions;
     for (const QAction* action : wizard.RejillaPopupMenu->actions())
-        captions.append(action->text());
+        captions.append(menudriver::shownText(*action));
     return captions;
 }
 

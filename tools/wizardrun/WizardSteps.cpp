@@ -2,6 +2,7 @@
 
 #include "host/driver/GridDriver.h"
 #include "host/driver/KeyDriver.h"
+#include "host/driver/MenuDriver.h"
 #include "platform/FileNameEdit.h"
 #include "platform/Grid.h"
 #include "platform/PictureFile.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace wizardrun {
@@ -45,6 +48,18 @@ QList<int> numbers(const QString& text, qsizetype count) {
 
 QWidget* pageOnShow(const Session& session) {
     return session.wizard.PrincipalPageControl->currentWidget();
+}
+
+// A button lies within the user's reach only on its own page: the empty text when that page is on
+// show, otherwise which page it is.
+QString onItsPage(const Session& session, const QWidget* button, const QString& name) {
+    const QStackedWidget* pages = session.wizard.PrincipalPageControl;
+    const QWidget* page = button;
+    while (page && page->parentWidget() != pages)
+        page = page->parentWidget();
+    if (page == pages->currentWidget())
+        return {};
+    return QStringLiteral("the %1 button is on page %2").arg(name).arg(pages->indexOf(page));
 }
 
 // Shown widgets of a kind and caption, on the page on show or in the bottom bar.
@@ -94,7 +109,9 @@ QString press(Session& session, const QString& caption) {
         return QStringLiteral("no button \"%1\" on show").arg(caption);
     if (!button->isEnabled())
         return QStringLiteral("the button \"%1\" is disabled").arg(caption);
-    button->click();
+    // With the mouse, the focus goes where the button's policy takes it, so an open cell editor
+    // hands over its text before the button acts.
+    QTest::mouseClick(button, Qt::LeftButton);
     return {};
 }
 
@@ -179,14 +196,12 @@ QString menu(Session& session, const QString& argument) {
         return why;
     griddriver::rightClick(*grid, at[0], at[1]);
     QMenu* popup = session.wizard.RejillaPopupMenu;
-    for (QAction* action : popup->actions()) {
-        if (action->text() == caption) {
-            popup->hide();
-            action->trigger();
-            return {};
-        }
-    }
+    QAction* chosen = menudriver::item(*popup, caption);
     popup->hide();
+    if (chosen) {
+        chosen->trigger();
+        return {};
+    }
     return caption.isEmpty() ? QString() : QStringLiteral("the menu has no item \"%1\"").arg(caption);
 }
 
@@ -213,21 +228,43 @@ QWidget* keyTarget(Session& session, const QString& name, QString& why) {
     return control;
 }
 
-// Gives the control the focus and sends the keys to whatever holds it then, as the keyboard does.
+// The chords of the keys, comma-separated in Qt's portable notation, as many as are given (one key
+// sequence holds only four); none when any is no key. A "," that starts a chord or follows a "+" is
+// the comma key: "Ctrl+,".
+QList<QKeyCombination> chords(const QString& keys) {
+    QList<QKeyCombination> found;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= keys.size(); ++at) {
+        if (at < keys.size() && (keys.at(at) != u',' || at == start || keys.at(at - 1) == u'+'))
+            continue;
+        const QKeySequence chord =
+            QKeySequence::fromString(keys.mid(start, at - start).trimmed(), QKeySequence::PortableText);
+        if (chord.count() != 1 || chord[0].key() == Qt::Key_unknown)
+            return {};
+        found.append(chord[0]);
+        start = at + 1;
+    }
+    return found;
+}
+
+// Gives the control the focus and types the keys, as the keyboard does.
 QString key(Session& session, const QString& argument) {
     const QString keys = argument.section(u':', 1);
-    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
-    bool known = !sequence.isEmpty();
-    for (int chord = 0; chord < sequence.count(); ++chord)
-        known = known && sequence[chord].key() != Qt::Key_unknown;
-    if (!known)
+    const QList<QKeyCombination> typed = chords(keys);
+    if (typed.isEmpty())
         return QStringLiteral("\"%1\" are no keys").arg(keys);
     QString why;
     QWidget* control = keyTarget(session, argument.section(u':', 0, 0), why);
     if (!control)
         return why;
     control->setFocus(Qt::OtherFocusReason);
-    QTest::keySequence(session.wizard.focusWidget(), sequence);
+    // Chord by chord into the window, as the keyboard sends them: each reaches the control that has
+    // the focus by then, or a list's open popup. F2 opens a cell's editor and the keys after it are
+    // typed there.
+    for (const QKeyCombination chord : typed) {
+        QTest::keyClick(session.wizard.windowHandle(), chord.key(), chord.keyboardModifiers());
+        QApplication::processEvents();
+    }
     return {};
 }
 
@@ -257,8 +294,10 @@ QString resize(Session& session, const QString& argument) {
 }
 
 QString undo(Session& session) {
-    if (pageOnShow(session) != session.wizard.TabSheet3)
-        return QStringLiteral("the undo button is on page 2");
+    if (QString why = onItsPage(session, session.wizard.ToolBar1->widgetForAction(session.wizard.UndoAction),
+                                QStringLiteral("undo"));
+        !why.isEmpty())
+        return why;
     if (!session.wizard.UndoAction->isEnabled())
         return QStringLiteral("the undo button is disabled");
     session.wizard.UndoAction->trigger();
@@ -329,6 +368,11 @@ QString perform(Session& session, const QString& step) {
                    ? QString()
                    : QStringLiteral("cannot write ") + argument;
     if (verb == u"save") {
+        // Page 2's hidden "Exporta" writes that page's grid: elsewhere the grid is stale, and
+        // another page's results would be written over.
+        if (QString why = onItsPage(session, session.wizard.ExportaButton, QStringLiteral("Exporta"));
+            !why.isEmpty())
+            return why;
         session.wizard.ExportaButton->click();
         return {};
     }
