@@ -57,15 +57,28 @@ private:
     qsizetype start_ = 0;
 };
 
+// How many of the text's units fit in the room: a character of two units goes whole to the next
+// record, as readers decode each record's characters on their own.
+qsizetype unitsThatFit(QStringView text, qsizetype room) {
+    const qsizetype count = std::min(text.size(), room / 2);
+    return count > 0 && count < text.size() && text[count - 1].isHighSurrogate() ? count - 1 : count;
+}
+
+// The room a text's header and first character take, which must be in one record.
+qsizetype textStart(QStringView text) {
+    return TextHeader + (text.size() > 1 && text.front().isHighSurrogate() ? 4 : 2);
+}
+
 // A text's characters go on in the next record after a fresh flag byte, never splitting one.
 void appendText(ContinuedRecord& record, QStringView text) {
     record.append(RecordBody().u16(static_cast<quint16>(text.size())).u8(TwoByteCharacters));
     while (!text.isEmpty()) {
-        if (record.room() < 2) {
+        const qsizetype count = unitsThatFit(text, record.room());
+        if (count == 0) {
             record.next();
             record.append(RecordBody().u8(TwoByteCharacters));
+            continue;
         }
-        const qsizetype count = std::min(text.size(), record.room() / 2);
         record.append(RecordBody().utf16(text.first(count)));
         text = text.sliced(count);
     }
@@ -99,8 +112,7 @@ void SharedStringTable::appendRecords(QByteArray& stream) const {
     ContinuedRecord record(stream, SstId);
     record.append(RecordBody().u32(cells_).u32(static_cast<quint32>(texts_.size())));
     for (qsizetype i = 0; i < texts_.size(); ++i) {
-        // A text starts with its header and first character in the same record.
-        if (record.room() < TextHeader + 2)
+        if (record.room() < textStart(texts_[i]))
             record.next();
         if (i % perBucket == 0)
             starts.append(record.here());

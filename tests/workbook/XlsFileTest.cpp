@@ -95,15 +95,22 @@ TEST_F(XlsFileTest, ASheetAtEveryLimitReadsBack) {
 }
 
 // Texts whose lengths put a text's header, or a character, on either side of the end of the
-// shared-text record, and texts far longer than one record.
+// shared-text record, and texts far longer than one record. Characters beyond the Basic
+// Multilingual Plane, two units each, stand where a record would end between their halves, inside
+// a text and right after a text's header.
 TEST_F(XlsFileTest, TextsAcrossContinuedRecordsReadBack) {
+    const QString smile = QStringLiteral("\U0001F600");
     QList<Sheet> sheets;
-    // The record holds 8,216 bytes after its counts; a text takes 3 bytes and 2 a character.
+    // The record holds 8,216 bytes after its counts; a text takes 3 bytes and 2 a unit.
     for (int length = 4100; length <= 4110; ++length)
-        for (const QStringList& before : {QStringList(), QStringList{QStringLiteral("a")}})
+        for (const QStringList& before : {QStringList(), QStringList{QStringLiteral("a")}}) {
             sheets.append(textSheet(
                 before + QStringList{QString(length, u'x'), QStringLiteral("\u00E9l"), QStringLiteral("y")}));
+            const QString smiles = QString(length % 2, u'x') + smile.repeated(length / 2);
+            sheets.append(textSheet(before + QStringList{smiles, smile + u'l', QStringLiteral("y")}));
+        }
     sheets.append(textSheet({QString(32767, u'\u00D1'), QString(32767, u'\u20AC'), QStringLiteral("fin")}));
+    sheets.append(textSheet({smile.repeated(16383), u'x' + smile.repeated(16383), QStringLiteral("fin")}));
     QStringList many;
     for (int i = 0; i < 3000; ++i)
         many.append(QStringLiteral("texto %1 \u00F3").arg(i));
