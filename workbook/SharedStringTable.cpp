@@ -1,6 +1,7 @@
 #include "workbook/SharedStringTable.h"
 
 #include "workbook/BiffRecord.h"
+#include "workbook/CellTextLength.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -96,12 +97,13 @@ void appendIndex(QByteArray& stream, quint16 perBucket, const QList<BucketStart>
 
 quint32 SharedStringTable::add(const QString& text) {
     ++cells_;
-    const auto found = indexes_.constFind(text);
+    const QString kept = cutToCellLength(text);
+    const auto found = indexes_.constFind(kept);
     if (found != indexes_.constEnd())
         return *found;
     const auto index = static_cast<quint32>(texts_.size());
-    indexes_.insert(text, index);
-    texts_.append(text);
+    indexes_.insert(kept, index);
+    texts_.append(kept);
     return index;
 }
 

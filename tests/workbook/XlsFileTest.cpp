@@ -1,6 +1,7 @@
 #include "workbook/XlsFile.h"
 
 #include "tests/support/QtPrinters.h"
+#include "tests/workbook/OverlongTexts.h"
 #include "tests/workbook/SheetFixtures.h"
 #include "tests/workbook/readers/XlrdReader.h"
 
@@ -155,7 +156,6 @@ QList<LimitCase> limitCases() {
     return {
         {"65,537 rows", tall, {SaveError::TooManyRows, 65536, -1}},
         {"257 cells in a row", wide, {SaveError::TooManyColumns, 1, 256}},
-        {"a text of 32,768 characters", withCell(QString(32768, u'a')), {SaveError::TextTooLong, 2, 5}},
         {"not a number",
          withCell(std::numeric_limits<double>::quiet_NaN()),
          {SaveError::NumberNotFinite, 2, 5}},
@@ -180,6 +180,24 @@ TEST_F(XlsFileTest, ASheetBeyondTheLimitsWritesNothingAndKeepsThePreviousFile) {
         EXPECT_EQ(result.column, limit.expected.column);
         EXPECT_EQ(read(path()), QByteArray("previous workbook"));
         EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("traza.xls")});
+    }
+}
+
+// A text longer than a cell holds is cut to fit, and the rest of the sheet is written as it is.
+TEST_F(XlsFileTest, TextsLongerThanACellHoldsAreCutToFit) {
+    const QList<OverlongText> cases = overlongTexts();
+    QStringList paths;
+    for (const OverlongText& c : cases) {
+        paths.append(path(QStringLiteral("%1.xls").arg(paths.size())));
+        const SaveResult result = writeXlsFile(paths.back(), withCell(c.text));
+        ASSERT_TRUE(result.ok()) << c.name << ": " << saveErrorText(result.error).toStdString();
+    }
+    const QList<ReadWorkbook> read = readWithXlrd(paths);
+    ASSERT_EQ(read.size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(read[i].sheets.size(), 1);
+        EXPECT_EQ(read[i].sheets[0].rows, withCell(cases[i].kept).rows);
     }
 }
 
