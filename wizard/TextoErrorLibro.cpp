@@ -15,8 +15,6 @@ QString DaMotivo(const workbook::SaveResult& resultado) {
         return QStringLiteral("Una hoja no admite más de 65536 filas.");
     case workbook::SaveError::TooManyColumns:
         return QStringLiteral("Una hoja no admite más de 256 columnas.");
-    case workbook::SaveError::TextTooLong:
-        return QStringLiteral("El texto de la %1 pasa de 32767 caracteres.").arg(Celda(resultado));
     case workbook::SaveError::NumberNotFinite:
         return QStringLiteral("El número de la %1 no es finito.").arg(Celda(resultado));
     case workbook::SaveError::BadSheetName:

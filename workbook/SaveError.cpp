@@ -10,8 +10,6 @@ QString saveErrorText(SaveError error) {
         return QStringLiteral("more than 65,536 rows");
     case SaveError::TooManyColumns:
         return QStringLiteral("a row of more than 256 cells");
-    case SaveError::TextTooLong:
-        return QStringLiteral("a text of more than 32,767 characters");
     case SaveError::NumberNotFinite:
         return QStringLiteral("a number cell that is not finite");
     case SaveError::BadSheetName:

@@ -12,8 +12,6 @@ enum class SaveError {
     TooManyRows,
     // A row with more cells than a sheet has columns (256).
     TooManyColumns,
-    // A text longer than a cell holds (32,767 characters).
-    TextTooLong,
     // A number cell that is not a number or is infinite.
     NumberNotFinite,
     // A sheet name that is empty, longer than 31 characters, holds one of : \ / ? * [ ] or

@@ -1,6 +1,7 @@
 #include "workbook/SharedStringTable.h"
 
 #include "workbook/BiffRecord.h"
+#include "workbook/CellTextLength.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -57,15 +58,28 @@ private:
     qsizetype start_ = 0;
 };
 
+// How many of the text's units fit in the room: a character of two units goes whole to the next
+// record, as readers decode each record's characters on their own.
+qsizetype unitsThatFit(QStringView text, qsizetype room) {
+    const qsizetype count = std::min(text.size(), room / 2);
+    return count > 0 && count < text.size() && text[count - 1].isHighSurrogate() ? count - 1 : count;
+}
+
+// The room a text's header and first character take, which must be in one record.
+qsizetype textStart(QStringView text) {
+    return TextHeader + (text.size() > 1 && text.front().isHighSurrogate() ? 4 : 2);
+}
+
 // A text's characters go on in the next record after a fresh flag byte, never splitting one.
 void appendText(ContinuedRecord& record, QStringView text) {
     record.append(RecordBody().u16(static_cast<quint16>(text.size())).u8(TwoByteCharacters));
     while (!text.isEmpty()) {
-        if (record.room() < 2) {
+        const qsizetype count = unitsThatFit(text, record.room());
+        if (count == 0) {
             record.next();
             record.append(RecordBody().u8(TwoByteCharacters));
+            continue;
         }
-        const qsizetype count = std::min(text.size(), record.room() / 2);
         record.append(RecordBody().utf16(text.first(count)));
         text = text.sliced(count);
     }
@@ -83,12 +97,13 @@ void appendIndex(QByteArray& stream, quint16 perBucket, const QList<BucketStart>
 
 quint32 SharedStringTable::add(const QString& text) {
     ++cells_;
-    const auto found = indexes_.constFind(text);
+    const QString kept = cutToCellLength(text);
+    const auto found = indexes_.constFind(kept);
     if (found != indexes_.constEnd())
         return *found;
     const auto index = static_cast<quint32>(texts_.size());
-    indexes_.insert(text, index);
-    texts_.append(text);
+    indexes_.insert(kept, index);
+    texts_.append(kept);
     return index;
 }
 
@@ -99,8 +114,7 @@ void SharedStringTable::appendRecords(QByteArray& stream) const {
     ContinuedRecord record(stream, SstId);
     record.append(RecordBody().u32(cells_).u32(static_cast<quint32>(texts_.size())));
     for (qsizetype i = 0; i < texts_.size(); ++i) {
-        // A text starts with its header and first character in the same record.
-        if (record.room() < TextHeader + 2)
+        if (record.room() < textStart(texts_[i]))
             record.next();
         if (i % perBucket == 0)
             starts.append(record.here());

@@ -11,7 +11,8 @@ namespace workbook {
 // text used by many cells is stored once.
 class SharedStringTable final {
 public:
-    // The text's index, the next free one when it is new. Every call counts one cell.
+    // The text's index, the next free one when it is new; a text longer than a cell holds is
+    // cut to fit first. Every call counts one cell.
     quint32 add(const QString& text);
 
     // The SST record (going on in CONTINUE records past a record's size) and its EXTSST index,

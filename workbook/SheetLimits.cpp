@@ -8,7 +8,6 @@ namespace {
 
 constexpr qsizetype MaxRows = 65536;
 constexpr qsizetype MaxColumns = 256;
-constexpr qsizetype MaxTextLength = 32767;
 constexpr qsizetype MaxSheetName = 31;
 
 bool isGoodSheetName(const QString& name) {
@@ -21,10 +20,9 @@ bool isGoodSheetName(const QString& name) {
     return true;
 }
 
-SaveError cellError(const Cell& cell) {
-    if (const auto* number = std::get_if<double>(&cell))
-        return std::isfinite(*number) ? SaveError::None : SaveError::NumberNotFinite;
-    return std::get<QString>(cell).size() > MaxTextLength ? SaveError::TextTooLong : SaveError::None;
+bool isFiniteOrText(const Cell& cell) {
+    const auto* number = std::get_if<double>(&cell);
+    return number == nullptr || std::isfinite(*number);
 }
 
 } // namespace
@@ -38,11 +36,9 @@ SaveResult checkXlsLimits(const Sheet& sheet) {
         const SheetRow& cells = sheet.rows[row];
         if (cells.size() > MaxColumns)
             return {SaveError::TooManyColumns, static_cast<int>(row), static_cast<int>(MaxColumns)};
-        for (qsizetype column = 0; column < cells.size(); ++column) {
-            const SaveError error = cellError(cells[column]);
-            if (error != SaveError::None)
-                return {error, static_cast<int>(row), static_cast<int>(column)};
-        }
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            if (!isFiniteOrText(cells[column]))
+                return {SaveError::NumberNotFinite, static_cast<int>(row), static_cast<int>(column)};
     }
     return {};
 }

@@ -1,10 +1,10 @@
 #include "platform/FileReplace.h"
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedFileSizeLimit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,11 +16,6 @@ constexpr rlim_t Limit = 1024;
 // Writes below this size stay in the file's buffer until it is closed: the size where the
 // disk's refusal used to go unseen.
 constexpr qsizetype Buffered = 16 * 1024;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Entries(const QTemporaryDir& folder) {
     return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
@@ -54,7 +49,7 @@ TEST(FileReplace, AWriteTheDiskRefusesKeepsTheOlderFileWhateverItsSize) {
         }
 
         EXPECT_EQ(written, c.expected) << c.size;
-        const QByteArray after = ReadAll(path);
+        const QByteArray after = test_support::readFileBytes(path);
         const QByteArray& expected = c.expected == FileWriteError::None ? newer : older;
         EXPECT_EQ(after.size(), expected.size()) << c.size;
         EXPECT_TRUE(after == expected) << c.size;

@@ -1,8 +1,8 @@
 #include "platform/QtMessageService.h"
 #include "platform/RecordingMessageService.h"
+#include "tests/support/FileBytes.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,18 +75,10 @@ template <typename T> void whenModal(const std::function<void(T&)>& action) {
     });
 }
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(QtMessageService, ANameTypedWithoutExtensionIsAskedAboutBeforeItsFileIsReplaced) {
     const QTemporaryDir folder;
     const QString report = folder.filePath(QStringLiteral("informe.xlsm"));
-    QFile existing(report);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("el informe de ayer");
-    existing.close();
+    ASSERT_NO_FATAL_FAILURE(test_support::writeFileBytes(report, "el informe de ayer"));
 
     for (const bool replace : {false, true}) {
         QString question;
@@ -109,7 +101,7 @@ TEST(QtMessageService, ANameTypedWithoutExtensionIsAskedAboutBeforeItsFileIsRepl
         EXPECT_TRUE(question.contains(QStringLiteral("informe.xlsm"))) << question.toStdString();
         EXPECT_EQ(choice.fileName, replace ? report : QString()) << replace;
         EXPECT_EQ(choice.filterIndex, replace ? 1 : 0) << replace;
-        EXPECT_EQ(contentsOf(report), QByteArray("el informe de ayer"));
+        EXPECT_EQ(test_support::readFileBytes(report), QByteArray("el informe de ayer"));
     }
 }
 

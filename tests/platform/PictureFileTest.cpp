@@ -1,10 +1,10 @@
 #include "platform/PictureFile.h"
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedFileSizeLimit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -70,10 +70,7 @@ TEST(PictureFile, APictureTheDiskRefusesKeepsTheOlderOne) {
         const QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("chart.png"));
         ASSERT_TRUE(platform::savePictureFile(Picture(), path));
-        QFile older(path);
-        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-        const QByteArray olderBytes = older.readAll();
-        older.close();
+        const QByteArray older = test_support::readFileBytes(path);
 
         bool saved = true;
         {
@@ -83,8 +80,7 @@ TEST(PictureFile, APictureTheDiskRefusesKeepsTheOlderOne) {
         }
 
         EXPECT_FALSE(saved) << side;
-        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-        EXPECT_EQ(older.readAll(), olderBytes) << side;
+        EXPECT_EQ(test_support::readFileBytes(path), older) << side;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                   QStringList{QStringLiteral("chart.png")})
             << side;

@@ -1,24 +1,16 @@
 #include "platform/TextFile.h"
 
 #include "platform/StringList.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/QtPrinters.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using test_support::readFileBytes;
+using test_support::writeFileBytes;
 
 TEST(TextFile, ByteOrderMarkDecidesTheEncoding) {
     struct Case {
@@ -68,7 +60,7 @@ TEST(TextFile, WritesTheCodePageWithCrLfAfterEveryLineAndReadsItBack) {
     const QStringList lines{QString::fromUtf8("a\xC3\xB1o"), QString(), QStringLiteral("x\ny"),
                             QString::fromUtf8("\xCE\xA9")};
     ASSERT_TRUE(platform::writeTextLines(path, lines));
-    EXPECT_EQ(readBytes(path), QByteArray("a\xF1o\r\n\r\nx\ny\r\n?\r\n"));
+    EXPECT_EQ(readFileBytes(path), QByteArray("a\xF1o\r\n\r\nx\ny\r\n?\r\n"));
     const std::optional<QStringList> read = platform::readTextLines(path);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, (QStringList{lines[0], QString(), QStringLiteral("x"), QStringLiteral("y"),
@@ -84,8 +76,8 @@ TEST(TextFile, FailuresAreReported) {
 TEST(StringList, LoadsAndSavesTextFiles) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("l.txt"));
-    writeBytes(path, "\xEF\xBB\xBF"
-                     "uno\r\ndos\rUNO\ntres");
+    writeFileBytes(path, "\xEF\xBB\xBF"
+                         "uno\r\ndos\rUNO\ntres");
 
     platform::StringList plain;
     ASSERT_TRUE(plain.loadFromFile(path));
@@ -101,7 +93,7 @@ TEST(StringList, LoadsAndSavesTextFiles) {
               (QStringList{QStringLiteral("dos"), QStringLiteral("tres"), QStringLiteral("uno")}));
 
     ASSERT_TRUE(sorted.saveToFile(path));
-    EXPECT_EQ(readBytes(path), QByteArray("dos\r\ntres\r\nuno\r\n"));
+    EXPECT_EQ(readFileBytes(path), QByteArray("dos\r\ntres\r\nuno\r\n"));
     EXPECT_FALSE(sorted.loadFromFile(folder.filePath(QStringLiteral("missing.txt"))));
     EXPECT_EQ(sorted.count(), 3);
 }

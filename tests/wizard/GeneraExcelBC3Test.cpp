@@ -6,6 +6,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/wizard/DocumentoDePrueba.h"
 #include "tests/wizard/LibroLeido.h"
+#include "tests/workbook/OverlongTexts.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/TextoErrorLibro.h"
 
@@ -331,6 +332,20 @@ TEST_F(Informe, APictureThatCannotGoInLeavesTheRestOfTheReport) {
         codigos.append(ValoresFila(principal, fila, 1));
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("01 | 01 | E01"), QStringLiteral("01 | 01 | E02"),
                                     QStringLiteral("01 | 01 | E03")}));
+}
+
+// A summary longer than a cell holds is cut to fit, so that the report opens as written and not
+// as a damaged file.
+TEST_F(Informe, SummariesLongerThanACellHoldsAreCutToFit) {
+    const QList<workbook_tests::OverlongText> casos = workbook_tests::overlongTexts();
+    TEstructuraCompletaCasaCapitulo documento;
+    for (const workbook_tests::OverlongText& caso : casos)
+        AnadeCasa(documento, caso.name, "").ResumenBC3 = caso.text;
+
+    const QJsonObject principal =
+        EscribeYLee(documento, Titulo, QStringLiteral("largo.xlsm"))[0][u"sheet"][u"Principal"].toObject();
+    for (int i = 0; i < casos.size(); ++i)
+        EXPECT_EQ(ValoresFila(principal, i + 3, 3)[2], casos[i].kept) << casos[i].name;
 }
 
 TEST_F(Informe, ASaveThatFailsShowsWhyAndWritesNothing) {

@@ -1,6 +1,7 @@
 #include "wizard/TablaTrazabilidad.h"
 
 #include "platform/RecordingMessageService.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/wizard/RejillasDePrueba.h"
 #include "tests/workbook/readers/LibreOfficeCsv.h"
@@ -198,14 +199,13 @@ TEST_F(TablaTrazabilidad, AnExportThatFailsIsSaidAndKeepsTheFileThatWasThere) {
     ASSERT_FALSE(escrito.isEmpty());
     mensajes.messagesShown.clear();
     mensajes.openedFiles.clear();
-    TCasaCapitulo& larga = Anade("01 | 08 | L", "", "", "");
-    larga.Aprobado = true;
-    larga.ResumenBC3 = QString(32768, u'x');
-    Porcentaje();
-    Exporta(QStringLiteral("trazabilidad.xls"));
-    EXPECT_EQ(mensajes.messagesShown,
-              QStringList{QStringLiteral("No se pudo grabar el libro :") + fichero +
-                          QStringLiteral("\nEl texto de la fila 6, columna 3 pasa de 32767 caracteres.")});
+    {
+        const ScopedFileSizeLimit limite(1024);
+        ASSERT_TRUE(limite.active());
+        Exporta(QStringLiteral("trazabilidad.xls"));
+    }
+    EXPECT_EQ(mensajes.messagesShown, QStringList{QStringLiteral("No se pudo grabar el libro :") + fichero +
+                                                  QStringLiteral("\nNo se pudo escribir el fichero.")});
     EXPECT_TRUE(mensajes.openedFiles.isEmpty());
     EXPECT_EQ(Bytes(fichero), escrito);
 
@@ -213,6 +213,27 @@ TEST_F(TablaTrazabilidad, AnExportThatFailsIsSaidAndKeepsTheFileThatWasThere) {
     Exporta(QString());
     EXPECT_TRUE(mensajes.messagesShown.isEmpty()) << "a cancelled dialog writes nothing";
     EXPECT_TRUE(mensajes.openedFiles.isEmpty());
+}
+
+// A summary longer than a cell holds keeps its first 32,767 characters rather than losing the
+// whole table.
+TEST_F(TablaTrazabilidad, ASummaryLongerThanACellHoldsIsCutAndTheTableExported) {
+    LlenaDocumento();
+    TCasaCapitulo& larga = Anade("01 | 08 | L", "", "", "");
+    larga.Aprobado = true;
+    larga.ResumenBC3 = QString(32768, u'x');
+    Porcentaje();
+    const QString fichero = Exporta(QStringLiteral("trazabilidad.xls"));
+    EXPECT_TRUE(mensajes.messagesShown.isEmpty());
+    EXPECT_EQ(mensajes.openedFiles, QStringList{fichero});
+
+    const QList<workbook_tests::ReadWorkbook> leidos = workbook_tests::readWithXlrd({fichero});
+    ASSERT_EQ(leidos.size(), 1);
+    ASSERT_EQ(leidos[0].sheets.size(), 1);
+    const QList<SheetRow>& filas = leidos[0].sheets[0].rows;
+    ASSERT_EQ(filas.size(), 6);
+    EXPECT_EQ(filas.first(5), FilasAprobadas);
+    EXPECT_EQ(filas[5][2], Cell(QString(32767, u'x')));
 }
 
 TEST_F(TablaTrazabilidad, LibreOfficeReadsTheSameTextsAndNumbers) {

@@ -1,6 +1,7 @@
 #include "workbook/XlsFile.h"
 
 #include "tests/support/QtPrinters.h"
+#include "tests/workbook/OverlongTexts.h"
 #include "tests/workbook/SheetFixtures.h"
 #include "tests/workbook/readers/XlrdReader.h"
 
@@ -95,15 +96,22 @@ TEST_F(XlsFileTest, ASheetAtEveryLimitReadsBack) {
 }
 
 // Texts whose lengths put a text's header, or a character, on either side of the end of the
-// shared-text record, and texts far longer than one record.
+// shared-text record, and texts far longer than one record. Characters beyond the Basic
+// Multilingual Plane, two units each, stand where a record would end between their halves, inside
+// a text and right after a text's header.
 TEST_F(XlsFileTest, TextsAcrossContinuedRecordsReadBack) {
+    const QString smile = QStringLiteral("\U0001F600");
     QList<Sheet> sheets;
-    // The record holds 8,216 bytes after its counts; a text takes 3 bytes and 2 a character.
+    // The record holds 8,216 bytes after its counts; a text takes 3 bytes and 2 a unit.
     for (int length = 4100; length <= 4110; ++length)
-        for (const QStringList& before : {QStringList(), QStringList{QStringLiteral("a")}})
+        for (const QStringList& before : {QStringList(), QStringList{QStringLiteral("a")}}) {
             sheets.append(textSheet(
                 before + QStringList{QString(length, u'x'), QStringLiteral("\u00E9l"), QStringLiteral("y")}));
+            const QString smiles = QString(length % 2, u'x') + smile.repeated(length / 2);
+            sheets.append(textSheet(before + QStringList{smiles, smile + u'l', QStringLiteral("y")}));
+        }
     sheets.append(textSheet({QString(32767, u'\u00D1'), QString(32767, u'\u20AC'), QStringLiteral("fin")}));
+    sheets.append(textSheet({smile.repeated(16383), u'x' + smile.repeated(16383), QStringLiteral("fin")}));
     QStringList many;
     for (int i = 0; i < 3000; ++i)
         many.append(QStringLiteral("texto %1 \u00F3").arg(i));
@@ -148,7 +156,6 @@ QList<LimitCase> limitCases() {
     return {
         {"65,537 rows", tall, {SaveError::TooManyRows, 65536, -1}},
         {"257 cells in a row", wide, {SaveError::TooManyColumns, 1, 256}},
-        {"a text of 32,768 characters", withCell(QString(32768, u'a')), {SaveError::TextTooLong, 2, 5}},
         {"not a number",
          withCell(std::numeric_limits<double>::quiet_NaN()),
          {SaveError::NumberNotFinite, 2, 5}},
@@ -173,6 +180,24 @@ TEST_F(XlsFileTest, ASheetBeyondTheLimitsWritesNothingAndKeepsThePreviousFile) {
         EXPECT_EQ(result.column, limit.expected.column);
         EXPECT_EQ(read(path()), QByteArray("previous workbook"));
         EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("traza.xls")});
+    }
+}
+
+// A text longer than a cell holds is cut to fit, and the rest of the sheet is written as it is.
+TEST_F(XlsFileTest, TextsLongerThanACellHoldsAreCutToFit) {
+    const QList<OverlongText> cases = overlongTexts();
+    QStringList paths;
+    for (const OverlongText& c : cases) {
+        paths.append(path(QStringLiteral("%1.xls").arg(paths.size())));
+        const SaveResult result = writeXlsFile(paths.back(), withCell(c.text));
+        ASSERT_TRUE(result.ok()) << c.name << ": " << saveErrorText(result.error).toStdString();
+    }
+    const QList<ReadWorkbook> read = readWithXlrd(paths);
+    ASSERT_EQ(read.size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(read[i].sheets.size(), 1);
+        EXPECT_EQ(read[i].sheets[0].rows, withCell(cases[i].kept).rows);
     }
 }
 

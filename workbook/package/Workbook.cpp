@@ -1,5 +1,6 @@
 #include "workbook/package/Workbook.h"
 
+#include "workbook/CellTextLength.h"
 #include "workbook/package/ColumnDeletion.h"
 #include "workbook/package/PartNames.h"
 #include "workbook/package/SheetReader.h"
@@ -98,7 +99,7 @@ void Workbook::setValue(int row, int column, Cell::Kind kind, const QString& tex
 }
 
 void Workbook::setText(int row, int column, const QString& text) {
-    setValue(row, column, text.isEmpty() ? Cell::Kind::Blank : Cell::Kind::Text, text, 0);
+    setValue(row, column, text.isEmpty() ? Cell::Kind::Blank : Cell::Kind::Text, cutToCellLength(text), 0);
 }
 
 void Workbook::setNumber(int row, int column, double number) {

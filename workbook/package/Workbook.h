@@ -39,7 +39,8 @@ public:
     void addSheet();
 
     // A text, an empty text (a blank cell), a number or a whole number into a cell, which keeps
-    // its format. A number that is infinite or not a number leaves the cell blank.
+    // its format. A text longer than a cell holds is cut to fit; a number that is infinite or not
+    // a number leaves the cell blank.
     void setText(int row, int column, const QString& text);
     void setNumber(int row, int column, double number);
     void setWholeNumber(int row, int column, qint64 number);
