@@ -179,6 +179,7 @@ void TMensurix_Wizard_Formulario::OcultaControlesSinUso() {
 }
 
 void TMensurix_Wizard_Formulario::FormDestroy() {
+    Destruyendo = true;
     Timer1->stop();
     platform::runGuarded([this] { GrabaConfiguracion(); });
     Medicion.reset();
@@ -194,6 +195,8 @@ void TMensurix_Wizard_Formulario::AsignaPropietario(QWidget* window) {
 }
 
 void TMensurix_Wizard_Formulario::EjecutaProtegido(const std::function<void()>& manejador) {
+    if (Destruyendo)
+        return;
     const bool ocupado = Ocupado;
     const int pagina = PrincipalPageControl->currentIndex();
     const bool siguiente = !SiguienteButton->isHidden();

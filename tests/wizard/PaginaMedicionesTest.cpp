@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -394,6 +395,22 @@ TEST_F(PaginaMediciones, AGrabarThatCannotWriteSaysSoAndKeepsTheOldWorkFile) {
         fichero.close();
         EXPECT_EQ(carpeta.entryList(QDir::Files | QDir::Hidden), antes);
     }
+}
+
+// The plug-in unloaded while a typed quantity was still in its editor: the editor handed its text
+// over to a wizard whose document was already freed, and the viewer went down with it.
+TEST_F(PaginaMediciones, AnEditorLeftOpenWhenTheWizardGoesBreaksNothing) {
+    SinRelaciones();
+    Relacion("L1");
+    Muestra();
+    griddriver::doubleClick(Rejilla(), ColMedicionUsuario, 1);
+    auto* editor = Rejilla().cellArea()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("5"));
+
+    asistente.reset();
+
+    EXPECT_TRUE(mensajes.messagesShown.isEmpty());
 }
 
 // An error in either half, or in a selection, is shown and ends it; the page is then as usable
