@@ -179,9 +179,12 @@ void TMensurix_Wizard_Formulario::OcultaControlesSinUso() {
 }
 
 void TMensurix_Wizard_Formulario::FormDestroy() {
-    Destruyendo = true;
     Timer1->stop();
     platform::runGuarded([this] { GrabaConfiguracion(); });
+    // No handler runs once the wizard goes: a cell editor still open hands its text over while
+    // the window's controls are deleted, when the document and the wizard itself are gone.
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
     Medicion.reset();
     EstructuraCompleta.reset();
     PilaDeshacer.clear();
@@ -195,8 +198,6 @@ void TMensurix_Wizard_Formulario::AsignaPropietario(QWidget* window) {
 }
 
 void TMensurix_Wizard_Formulario::EjecutaProtegido(const std::function<void()>& manejador) {
-    if (Destruyendo)
-        return;
     const bool ocupado = Ocupado;
     const int pagina = PrincipalPageControl->currentIndex();
     const bool siguiente = !SiguienteButton->isHidden();

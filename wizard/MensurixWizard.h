@@ -177,10 +177,6 @@ public:
     bool Ocupado = false;
 
 private:
-    // Set once the wizard starts to go: a cell editor still open hands its text over while the
-    // window's controls are deleted, after the document is freed, and no handler may run then.
-    bool Destruyendo = false;
-
     void CreaMarco();
     void CreaPaginas();
     QWidget* CreaPagina(const QString& titulo);
