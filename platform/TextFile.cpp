@@ -31,11 +31,6 @@ const ByteOrderMark* markOf(QByteArrayView bytes) {
 
 } // namespace
 
-std::optional<QStringConverter::Encoding> byteOrderMarkOf(QByteArrayView bytes) {
-    const ByteOrderMark* mark = markOf(bytes);
-    return mark ? std::optional(mark->encoding) : std::nullopt;
-}
-
 QString decodeText(QByteArrayView bytes, const CodePage& codePage) {
     const ByteOrderMark* mark = markOf(bytes);
     if (!mark)
@@ -69,7 +64,9 @@ std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& c
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return TextFileLines{splitLines(decodeText(bytes, codePage)), byteOrderMarkOf(bytes)};
+    const ByteOrderMark* mark = markOf(bytes);
+    return TextFileLines{splitLines(decodeText(bytes, codePage)),
+                         mark ? std::optional(mark->encoding) : std::nullopt};
 }
 
 std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage) {

@@ -17,9 +17,6 @@ QString decodeText(QByteArrayView bytes, const CodePage& codePage = windows1252(
 // Lines end at CR LF, a lone CR or a lone LF; a line end at the very end adds no empty line.
 QStringList splitLines(QStringView text);
 
-// The Unicode encoding that the bytes' byte-order mark names; none when they have no mark.
-std::optional<QStringConverter::Encoding> byteOrderMarkOf(QByteArrayView bytes);
-
 // A text file as read: its lines, and the encoding its byte-order mark named, none when it was
 // in the code page.
 struct TextFileLines {
