@@ -1,8 +1,8 @@
 #pragma once
 
-// The test-viewer model that the benchmarks of model queries share: 100,000 elements under 10
-// storeys, each with 20 text properties: its codes in "Capitulo", "SubCapitulo" and "Partida",
-// and 17 others.
+// The test-viewer model that the benchmarks of model queries share: 100,000 elements (or as many
+// as asked) under 10 storeys, each with 20 text properties: its codes in "Capitulo", "SubCapitulo"
+// and "Partida", and 17 others.
 
 #include "budget/NombresPropiedades.h"
 #include "host/testviewer/TestViewer.h"
@@ -21,7 +21,8 @@ inline TNombresPropiedades DaNombresCodigos() {
 
 // Every element carries the chapter "01", the sub-chapter given and the work units in turn.
 // Texts are made once and shared by every element, as a viewer's string pool would.
-inline testviewer::Model& CreaModeloCodigos(const QStringList& partidas, const QString& subCapitulo) {
+inline testviewer::Model& CreaModeloCodigos(const QStringList& partidas, const QString& subCapitulo,
+                                            int elementos = kElementosModelo) {
     constexpr int plantas = 10;
     constexpr int otrasPropiedades = 17;
     testviewer::Model& modelo = testviewer::reset();
@@ -37,7 +38,7 @@ inline testviewer::Model& CreaModeloCodigos(const QStringList& partidas, const Q
     for (int planta = 0; planta < plantas; ++planta) {
         const viewer::ObjectId idPlanta = 10 + planta;
         modelo.addChild(3, idPlanta, "IfcBuildingStorey");
-        for (int i = 0; i < kElementosModelo / plantas; ++i, ++id) {
+        for (int i = 0; i < elementos / plantas; ++i, ++id) {
             testviewer::Object& elemento = modelo.addChild(idPlanta, id, "IfcWall")
                                                .element()
                                                .withVolume(1.5)

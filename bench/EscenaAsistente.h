@@ -1,0 +1,97 @@
+#pragma once
+
+// The real wizard over a test-viewer model, for the benchmarks of its pages: a budget of as many
+// work units as relations, each with one measurement line; a work file beside the model that
+// pairs every work unit with the model's group of the same code, in units that take turns; and
+// the model of ModeloCodigos.h, whose elements carry those codes in turn.
+
+#include "bench/ModeloCodigos.h"
+#include "wizard/EstructuraCompletaCasaCapitulo.h"
+#include "wizard/MensurixWizard.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+inline viewer::PluginHandle const kPluginBench = reinterpret_cast<viewer::PluginHandle>(0x5150);
+
+inline QString DaPartidaBench(int numero) {
+    return QStringLiteral("P%1").arg(numero, 5, 10, QLatin1Char('0'));
+}
+
+class EscenaAsistente {
+public:
+    EscenaAsistente(int relaciones, int elementos) {
+        qputenv("TMPDIR", QFile::encodeName(carpeta.path()));
+        const QString presupuesto = carpeta.filePath(QStringLiteral("obra.bc3"));
+        EscribePresupuesto(presupuesto, relaciones);
+        EscribeTrabajo(carpeta.filePath(QStringLiteral("edificio.FIE")), presupuesto, relaciones);
+        QStringList partidas;
+        for (int i = 0; i < relaciones; ++i)
+            partidas.append(DaPartidaBench(i));
+        CreaModeloCodigos(partidas, QStringLiteral("01.01"), elementos).loadedFiles = {
+            carpeta.filePath(QStringLiteral("edificio.ifc"))};
+        asistente = std::make_unique<TMensurix_Wizard_Formulario>(kPluginBench, nullptr);
+    }
+
+    // On show at the wizard's own size, as the user sees it, and painted.
+    void Muestra() {
+        asistente->show();
+        QApplication::processEvents();
+    }
+
+    // Page 2 as "Siguiente" from page 1 leaves it: the relations of the work file in its grid.
+    void EntraPaginaRelaciones() {
+        asistente->PrincipalPageControl->setCurrentIndex(2);
+        asistente->PreparaPagina(2);
+        QApplication::processEvents();
+    }
+
+    // Page 3 through "Siguiente" from page 2, and back.
+    void EntraPaginaMediciones() {
+        asistente->AvanzaPagina();
+        QApplication::processEvents();
+    }
+    void VuelvePaginaRelaciones() {
+        asistente->RetrocedePagina();
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir carpeta;
+    std::unique_ptr<TMensurix_Wizard_Formulario> asistente;
+
+private:
+    static void EscribePresupuesto(const QString& fichero, int relaciones) {
+        QByteArray texto =
+            "~V||FIEBDC-3/2016||||ANSI|\r\n~C|OBRA##||Obra|0|||\r\n~C|01#||Estructura|0|||\r\n"
+            "~C|01.01#||Hormigones|0|||\r\n~D|OBRA##|01#\\1\\1\\|\r\n~D|01#|01.01#\\1\\1\\|\r\n";
+        QByteArray hijos = "~D|01.01#|";
+        for (int i = 0; i < relaciones; ++i) {
+            const QByteArray codigo = DaPartidaBench(i).toLatin1();
+            texto += "~C|" + codigo + "|m3|Partida " + codigo + "|12.5|||\r\n";
+            texto += "~M|01.01#\\" + codigo + "|1\\1\\1|6|\\Linea\\2\\3\\\\\\|\r\n";
+            hijos += codigo + "\\1\\6\\";
+        }
+        QFile salida(fichero);
+        if (salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            salida.write(texto + hijos + "|\r\n");
+    }
+
+    static void EscribeTrabajo(const QString& fichero, const QString& presupuesto, int relaciones) {
+        const QString unidades[] = {QStringLiteral("m3"), QStringLiteral("m2"), QStringLiteral("Ud"),
+                                    QStringLiteral("m")};
+        TEstructuraCompletaCasaCapitulo documento;
+        documento.NombreFicheroBC3 = presupuesto;
+        documento.NombresPropiedades = DaNombresCodigos();
+        for (int i = 0; i < relaciones; ++i) {
+            TCasaCapitulo* casa = documento.TodosCasaCapitulo.AnadeCasaCapitulo();
+            casa->CasaEstructuraCapitulosBC3 = QStringLiteral("01 | 01.01 | ") + DaPartidaBench(i);
+            casa->CasaEstructuraCapitulosIFC = casa->CasaEstructuraCapitulosBC3.ToString();
+            casa->ResumenBC3 = QStringLiteral("Partida ") + DaPartidaBench(i);
+            casa->Unidades = unidades[i % 4];
+        }
+        documento.Exporta(fichero);
+    }
+};

@@ -1,0 +1,126 @@
+// The wizard's pages at the sizes of real budgets, on show as the user sees them: entering the
+// relation page and the measurement page, and on the measurement page a cell edit, a row click and
+// a repaint of the window, at 1,000, 5,000 and 20,000 relations. Each step ends when the window
+// has been painted, so what the grid lays out or draws counts. A row click shows the row's
+// elements by reading every element of the model once, whatever the grid: the model is kept at
+// 2,000 elements, so that what the rows cost is not lost in what the model costs.
+
+#include "bench/EscenaAsistente.h"
+#include "host/driver/GridDriver.h"
+#include "platform/Grid.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace {
+
+constexpr int kElementos = 2000;
+
+// One scene a size, made when first asked for and kept for every benchmark of that size.
+std::map<int, std::unique_ptr<EscenaAsistente>>& escenas() {
+    static std::map<int, std::unique_ptr<EscenaAsistente>> todas;
+    return todas;
+}
+
+EscenaAsistente& DaEscena(int relaciones) {
+    std::unique_ptr<EscenaAsistente>& escena = escenas()[relaciones];
+    if (!escena) {
+        escena = std::make_unique<EscenaAsistente>(relaciones, kElementos);
+        escena->Muestra();
+        escena->EntraPaginaRelaciones();
+    }
+    return *escena;
+}
+
+// On page 3, whichever page the scene was left on.
+EscenaAsistente& DaEscenaMediciones(int relaciones) {
+    EscenaAsistente& escena = DaEscena(relaciones);
+    if (escena.asistente->PrincipalPageControl->currentIndex() != 3)
+        escena.EntraPaginaMediciones();
+    return escena;
+}
+
+// On page 2, after coming back from page 3 when it was there.
+EscenaAsistente& DaEscenaRelaciones(int relaciones) {
+    EscenaAsistente& escena = DaEscena(relaciones);
+    if (escena.asistente->PrincipalPageControl->currentIndex() == 3)
+        escena.VuelvePaginaRelaciones();
+    return escena;
+}
+
+void Filas(benchmark::State& state, const platform::Grid& rejilla) {
+    state.counters["rows"] = rejilla.shownRowCount() - 1;
+}
+
+void BM_EntrarPaginaRelaciones(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        escena.EntraPaginaRelaciones();
+    Filas(state, *escena.asistente->Rejilla_Casar);
+}
+
+void BM_EntrarPaginaMediciones(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        escena.EntraPaginaMediciones();
+        state.PauseTiming();
+        escena.VuelvePaginaRelaciones();
+        state.ResumeTiming();
+    }
+    Filas(state, *escena.asistente->Rejilla_Mediciones);
+}
+
+// "M Usu" of the first row typed in, as the user does: the editor opened, the text in, Return.
+void BM_EditarCeldaMediciones(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
+    platform::Grid& rejilla = *escena.asistente->Rejilla_Mediciones;
+    int vez = 0;
+    for (auto _ : state) {
+        griddriver::edit(rejilla, 8, 1, QString::number(++vez % 2 + 2));
+        QApplication::processEvents();
+    }
+    Filas(state, rejilla);
+}
+
+// A click on a row, which shows its relation's elements in the viewer: the first two rows by
+// turns, so that each click is a change of row.
+void BM_ClicFilaMediciones(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
+    platform::Grid& rejilla = *escena.asistente->Rejilla_Mediciones;
+    int vez = 0;
+    for (auto _ : state) {
+        griddriver::click(rejilla, 1, ++vez % 2 + 1);
+        QApplication::processEvents();
+    }
+    Filas(state, rejilla);
+}
+
+void BM_RepintarMediciones(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        escena.asistente->repaint();
+    Filas(state, *escena.asistente->Rejilla_Mediciones);
+}
+
+void Tamanos(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(1);
+}
+
+BENCHMARK(BM_EntrarPaginaRelaciones)->Apply(Tamanos);
+BENCHMARK(BM_EntrarPaginaMediciones)->Apply(Tamanos);
+BENCHMARK(BM_EditarCeldaMediciones)->Apply(Tamanos);
+BENCHMARK(BM_ClicFilaMediciones)->Apply(Tamanos);
+BENCHMARK(BM_RepintarMediciones)->Apply(Tamanos);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The wizards go before the application.
+    escenas().clear();
+    return 0;
+}
