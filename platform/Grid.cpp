@@ -9,18 +9,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <utility>
 
 namespace platform {
 namespace {
-
-enum Role : int {
-    KeptValueRole = Qt::UserRole,
-    KeptTextRole,
-    ReferenceRole,
-};
 
 // Counts up while something the user does is handled.
 class UserActs final {
@@ -70,6 +64,7 @@ Grid::Grid(int columns, QWidget* parent)
                             QAbstractItemView::EditKeyPressed);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     table_->viewport()->installEventFilter(this);
+    table_->installEventFilter(this);
     clearHeaderTexts();
 
     auto* delegate = new GridDelegate(*this, table_);
@@ -91,6 +86,7 @@ Grid::Grid(int columns, QWidget* parent)
 Grid::~Grid() {
     blockSignals(true);
     table_->viewport()->removeEventFilter(this);
+    table_->removeEventFilter(this);
     delete table_;
 }
 
@@ -130,13 +126,18 @@ QTableWidgetItem* Grid::item(int column, int row) const {
     return table_->item(row - 1, column);
 }
 
-QTableWidgetItem* Grid::itemToWrite(int column, int row) {
-    QTableWidgetItem* found = item(column, row);
-    if (found != nullptr || row <= 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return found;
+// A cell that has no item yet gets one written whole before it enters the table: the table then
+// tells its view once, where each role written into an item in the table tells it again.
+template <typename Write> void Grid::writeItem(int column, int row, Write&& write) {
+    if (QTableWidgetItem* found = item(column, row)) {
+        write(*found);
+        return;
+    }
+    if (row <= 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
     auto* made = new QTableWidgetItem();
+    write(*made);
     table_->setItem(row - 1, column, made);
-    return made;
 }
 
 QString Grid::cell(int column, int row) const {
@@ -145,16 +146,15 @@ QString Grid::cell(int column, int row) const {
 }
 
 void Grid::setCell(int column, int row, const QString& text) {
-    if (QTableWidgetItem* target = itemToWrite(column, row))
-        target->setText(text);
+    writeItem(column, row, [&text](QTableWidgetItem& target) { target.setText(text); });
 }
 
 void Grid::setNumber(int column, int row, double value, const QString& text) {
-    if (QTableWidgetItem* target = itemToWrite(column, row)) {
-        target->setText(text);
-        target->setData(KeptValueRole, value);
-        target->setData(KeptTextRole, text);
-    }
+    writeItem(column, row, [&](QTableWidgetItem& target) {
+        target.setText(text);
+        target.setData(KeptValueRole, value);
+        target.setData(KeptTextRole, text);
+    });
 }
 
 std::optional<double> Grid::keptNumber(int column, int row) const {
@@ -171,8 +171,9 @@ bool Grid::checked(int column, int row) const {
 }
 
 void Grid::setChecked(int column, int row, bool checked) {
-    if (QTableWidgetItem* target = itemToWrite(column, row))
-        target->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
+    writeItem(column, row, [checked](QTableWidgetItem& target) {
+        target.setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
+    });
 }
 
 std::optional<int> Grid::reference(int row) const {
@@ -183,36 +184,38 @@ std::optional<int> Grid::reference(int row) const {
 }
 
 void Grid::setReference(int row, int reference) {
-    if (QTableWidgetItem* target = row > 0 ? itemToWrite(0, row) : nullptr)
-        target->setData(ReferenceRole, reference);
+    if (row > 0)
+        writeItem(0, row,
+                  [reference](QTableWidgetItem& target) { target.setData(ReferenceRole, reference); });
 }
 
 void Grid::addCellButton(int column, int row, const QString& text, QSize size) {
-    if (row <= 0 || row >= rowCount())
+    if (row <= 0)
         return;
-    auto* holder = new QWidget();
-    auto* button = new QPushButton(text, holder);
-    button->setFixedSize(size);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(button, 0, Qt::AlignCenter);
-    connect(button, &QPushButton::clicked, this, [this, column, row] {
-        {
-            const UserActs acting(userActs_);
-            table_->setCurrentCell(row - 1, column);
-        }
-        Q_EMIT cellButtonClicked(column, row);
+    writeItem(column, row, [&](QTableWidgetItem& target) {
+        target.setData(CellButtonTextRole, text);
+        target.setData(CellButtonSizeRole, size);
     });
-    table_->setCellWidget(row - 1, column, holder);
 }
 
 bool Grid::hasCellButton(int column, int row) const {
-    return row > 0 && table_->cellWidget(row - 1, column) != nullptr;
+    const QTableWidgetItem* found = row > 0 ? item(column, row) : nullptr;
+    return found != nullptr && found->data(CellButtonTextRole).isValid();
 }
 
-QAbstractButton* Grid::cellButton(int column, int row) const {
-    const QWidget* holder = row > 0 ? table_->cellWidget(row - 1, column) : nullptr;
-    return holder != nullptr ? holder->findChild<QAbstractButton*>() : nullptr;
+QString Grid::cellButtonText(int column, int row) const {
+    const QTableWidgetItem* found = row > 0 ? item(column, row) : nullptr;
+    return found != nullptr ? found->data(CellButtonTextRole).toString() : QString();
+}
+
+bool Grid::cellButtonDown(int column, int row) const {
+    return heldButtonDown_ && column == heldButtonColumn_ && row == heldButtonRow_;
+}
+
+QRect Grid::cellButtonRect(int column, int row) const {
+    if (!hasCellButton(column, row))
+        return {};
+    return cellButtonPlace(cellRect(column, row), item(column, row)->data(CellButtonSizeRole).toSize());
 }
 
 void Grid::clear() {
@@ -236,9 +239,12 @@ void Grid::hideRow(int row) {
     hiddenList_.insert(row);
 }
 
+// Every row hidden since the last clear is in the hidden-row list, and rows made since come shown.
 void Grid::showAllRows() {
-    for (int row = 0; row < table_->rowCount(); ++row)
-        table_->setRowHidden(row, false);
+    for (const int row : std::as_const(hiddenList_)) {
+        if (row < rowCount())
+            table_->setRowHidden(row - 1, false);
+    }
 }
 
 bool Grid::isRowHidden(int row) const {
@@ -386,23 +392,94 @@ int Grid::rowAt(QPoint position) const {
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress)
+        return onKeyPress(*static_cast<QKeyEvent*>(event));
     if (watched != table_->viewport())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        onMousePress(mouse->position().toPoint(), mouse->button());
+        const QPoint position = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton && pressCellButton(position))
+            return true;
+        if (event->type() == QEvent::MouseButtonPress)
+            onMousePress(position, mouse->button());
         return false;
     }
     case QEvent::MouseMove:
+        if (heldButtonColumn_ >= 0) {
+            followCellButton(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        }
         return onMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            onMouseRelease(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        if (heldButtonColumn_ >= 0) {
+            releaseCellButton(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        }
+        onMouseRelease(static_cast<QMouseEvent*>(event)->position().toPoint());
         return false;
     default:
         return false;
     }
+}
+
+bool Grid::cellButtonAt(QPoint position, int& column, int& row) const {
+    row = rowAt(position);
+    column = table_->columnAt(position.x());
+    return row > 0 && column >= 0 && cellButtonRect(column, row).contains(position);
+}
+
+// A press on a button is the button's: the cell under it is neither clicked nor selected.
+bool Grid::pressCellButton(QPoint position) {
+    int column = 0;
+    int row = 0;
+    if (!cellButtonAt(position, column, row))
+        return false;
+    heldButtonColumn_ = column;
+    heldButtonRow_ = row;
+    heldButtonDown_ = true;
+    table_->viewport()->update(cellRect(column, row));
+    return true;
+}
+
+// As with a button widget, the button shows down only while the mouse is over it.
+void Grid::followCellButton(QPoint position) {
+    const bool over = cellButtonRect(heldButtonColumn_, heldButtonRow_).contains(position);
+    if (over == heldButtonDown_)
+        return;
+    heldButtonDown_ = over;
+    table_->viewport()->update(cellRect(heldButtonColumn_, heldButtonRow_));
+}
+
+void Grid::releaseCellButton(QPoint position) {
+    const int column = std::exchange(heldButtonColumn_, -1);
+    const int row = std::exchange(heldButtonRow_, 0);
+    heldButtonDown_ = false;
+    table_->viewport()->update(cellRect(column, row));
+    if (cellButtonRect(column, row).contains(position))
+        clickCellButton(column, row);
+}
+
+void Grid::clickCellButton(int column, int row) {
+    {
+        const UserActs acting(userActs_);
+        table_->setCurrentCell(row - 1, column);
+    }
+    Q_EMIT cellButtonClicked(column, row);
+}
+
+// Space presses the button of the current cell, as it presses a button widget with the focus.
+bool Grid::onKeyPress(const QKeyEvent& key) {
+    const QModelIndex current = table_->currentIndex();
+    if (key.key() != Qt::Key_Space || key.modifiers() != Qt::NoModifier || key.isAutoRepeat() ||
+        !current.isValid() || !hasCellButton(current.column(), storedRowOf(current)))
+        return false;
+    clickCellButton(current.column(), storedRowOf(current));
+    return true;
 }
 
 void Grid::onMousePress(QPoint position, Qt::MouseButton button) {

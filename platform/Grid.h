@@ -3,6 +3,7 @@
 #include "platform/EdgeScroll.h"
 
 #include <QHash>
+#include <QRect>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -11,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-class QAbstractButton;
 class QHeaderView;
+class QKeyEvent;
 class QMenu;
 class QScrollBar;
 class QTableWidget;
@@ -55,10 +56,16 @@ public:
     // shows; nullopt when none was given since the last clear.
     std::optional<int> reference(int row) const;
     void setReference(int row, int reference);
-    // Pressing the button makes its cell current, as the user's press on a cell does, and then
-    // reports the press.
+    // A push button of that size drawn centred in the cell. It is pressed as a button widget is,
+    // with the mouse or with Space while its cell is current; pressing it makes its cell current,
+    // as the user's press on a cell does, and then reports the press. The grid draws it rather
+    // than placing a widget: a widget a row costs a layout of every row's widget whenever rows
+    // change, and a walk over all of them at every repaint.
     void addCellButton(int column, int row, const QString& text, QSize size);
     bool hasCellButton(int column, int row) const;
+    QString cellButtonText(int column, int row) const;
+    // While the mouse that pressed the button is held over it.
+    bool cellButtonDown(int column, int row) const;
 
     // Empties every cell, header texts, references and buttons included, shows every row and
     // empties the hidden-row list; the row and column counts stay.
@@ -113,8 +120,9 @@ public:
     QScrollBar* rowScrollBar() const;
     // In cellArea's coordinates; empty for a hidden or missing cell.
     QRect cellRect(int column, int row) const;
-    // The cell's button; null when it has none.
-    QAbstractButton* cellButton(int column, int row) const;
+    // Where the cell's button is drawn, in cellArea's coordinates; empty when the cell has none or
+    // is not on show.
+    QRect cellButtonRect(int column, int row) const;
 
 Q_SIGNALS:
     // A mouse press, of either button, on a data cell.
@@ -132,9 +140,16 @@ protected:
 
 private:
     QTableWidgetItem* item(int column, int row) const;
-    QTableWidgetItem* itemToWrite(int column, int row);
+    template <typename Write>
+    void writeItem(int column, int row, Write&& write);
     int rowAt(QPoint position) const;
     void clearHeaderTexts();
+    bool cellButtonAt(QPoint position, int& column, int& row) const;
+    bool pressCellButton(QPoint position);
+    void followCellButton(QPoint position);
+    void releaseCellButton(QPoint position);
+    void clickCellButton(int column, int row);
+    bool onKeyPress(const QKeyEvent& key);
     void onMousePress(QPoint position, Qt::MouseButton button);
     bool onMouseMove(QPoint position);
     void onMouseRelease(QPoint position);
@@ -159,6 +174,10 @@ private:
     int pressedRow_ = 0;
     QPoint pressedAt_;
     bool dragging_ = false;
+    // The button the mouse pressed, until it is released; down while the mouse is over it.
+    int heldButtonColumn_ = -1;
+    int heldButtonRow_ = 0;
+    bool heldButtonDown_ = false;
 };
 
 // Holds a grid's update open for the life of the object, however the code that fills it ends.

@@ -10,6 +10,24 @@
 
 namespace platform {
 
+QRect cellButtonPlace(const QRect& cell, QSize size) {
+    QRect place(QPoint(), size);
+    place.moveCenter(cell.center());
+    return place & cell;
+}
+
+namespace {
+
+const QStyle* styleOf(const QStyleOptionViewItem& option) {
+    return option.widget != nullptr ? option.widget->style() : QApplication::style();
+}
+
+bool hasButton(const QModelIndex& index) {
+    return index.data(CellButtonTextRole).isValid();
+}
+
+} // namespace
+
 GridDelegate::GridDelegate(const Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
 
 bool GridDelegate::isCheckBox(const QModelIndex& index) const {
@@ -18,7 +36,8 @@ bool GridDelegate::isCheckBox(const QModelIndex& index) const {
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    if (isCheckBox(index) || grid_.isReadOnly(index.column(), storedRowOf(index)))
+    // A button's cell is used by pressing the button, never by typing over it.
+    if (isCheckBox(index) || hasButton(index) || grid_.isReadOnly(index.column(), storedRowOf(index)))
         return nullptr;
     const QStringList items = grid_.dropDownItems(index.column());
     if (items.isEmpty())
@@ -51,20 +70,34 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
-    if (!isCheckBox(index)) {
+    const bool checkBox = isCheckBox(index);
+    if (!checkBox && !hasButton(index)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    // A column put out of sight by width 0 must not show its box over its neighbour.
+    // A column put out of sight by width 0 must not show its box or button over its neighbour.
     if (option.rect.isEmpty())
         return;
+    paintBackground(painter, option, index);
+    if (checkBox)
+        paintCheckBox(painter, option, index);
+    else
+        paintButton(painter, option, index);
+}
+
+// The cell as the table draws it, selection and focus included, without its text or check mark.
+void GridDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     cell.text.clear();
-    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+    styleOf(option)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+}
 
+void GridDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    const QStyle* style = styleOf(option);
     QStyleOptionButton box;
     const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget),
                      style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, option.widget));
@@ -73,6 +106,22 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyle::State_Enabled |
         (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
+}
+
+void GridDelegate::paintButton(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    QStyleOptionButton button;
+    if (option.widget != nullptr)
+        button.initFrom(option.widget);
+    button.rect = cellButtonPlace(option.rect, index.data(CellButtonSizeRole).toSize());
+    button.text = index.data(CellButtonTextRole).toString();
+    button.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    button.state |= grid_.cellButtonDown(index.column(), storedRowOf(index)) ? QStyle::State_Sunken
+                                                                             : QStyle::State_Raised;
+    painter->save();
+    painter->setClipRect(option.rect);
+    styleOf(option)->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+    painter->restore();
 }
 
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

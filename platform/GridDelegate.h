@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QModelIndex>
+#include <QRect>
+#include <QSize>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -12,8 +14,20 @@ inline int storedRowOf(const QModelIndex& index) {
     return index.row() + 1;
 }
 
+// What a grid keeps in its cells beyond Qt's own roles.
+enum GridRole : int {
+    KeptValueRole = Qt::UserRole,
+    KeptTextRole,
+    ReferenceRole,
+    CellButtonTextRole,
+    CellButtonSizeRole,
+};
+
+// A cell's button is centred in the cell and cut to it, so a narrow column shows part of it.
+QRect cellButtonPlace(const QRect& cell, QSize size);
+
 // Draws and edits a grid's cells by the grid's rules: check boxes centred and ticked by a click
-// anywhere in the cell, drop-down lists, read-only cells, alignment.
+// anywhere in the cell, push buttons, drop-down lists, read-only cells, alignment.
 class GridDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -37,6 +51,10 @@ protected:
 
 private:
     bool isCheckBox(const QModelIndex& index) const;
+    void paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const;
+    void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     const Grid& grid_;
 };

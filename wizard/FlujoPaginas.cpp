@@ -140,7 +140,6 @@ void TMensurix_Wizard_Formulario::PreparaMediciones() {
     platform::Grid& rejilla = *Rejilla_Mediciones;
     Pasa_TodosCasaCapitulo_Rejilla_Mediciones(rejilla);
     platform::GridUpdate actualizacion(rejilla);
-    rejilla.showAllRows();
     for (int fila = rejilla.rowCount() - 1; fila >= 1; --fila) {
         if (rejilla.cell(ColBC3, fila).isEmpty() || rejilla.cell(ColIFC, fila).isEmpty())
             rejilla.hideRow(fila);

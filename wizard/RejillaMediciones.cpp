@@ -87,6 +87,8 @@ void TMensurix_Wizard_Formulario::PasaUnidadMedicion_a_Rejilla(int fila, platfor
                         cifra == 0 ? QString() : ConvierteANumeroFIEConSeparadorMiles(cifra, 3));
 }
 
+// The rows are made at once, as a grid that grows a row at a time lays out its rows again at
+// every step.
 void TMensurix_Wizard_Formulario::Pasa_TodosCasaCapitulo_Rejilla_Mediciones(platform::Grid& rejilla) {
     const TTodosCasaCapitulo& casas = EstructuraCompleta->TodosCasaCapitulo;
     platform::GridUpdate actualizacion(rejilla);
@@ -94,15 +96,18 @@ void TMensurix_Wizard_Formulario::Pasa_TodosCasaCapitulo_Rejilla_Mediciones(plat
     rejilla.setRowCount(1);
     rejilla.clear();
     CargaCabeceras(rejilla, TModoRejilla::Mediciones);
+    QList<int> posiciones;
+    posiciones.reserve(casas.DaTotal());
     for (int posicion = 0; posicion < casas.DaTotal(); ++posicion) {
-        TCasaCapitulo& casa = *casas.DaCasaCapituloPosicion(posicion);
-        if (casa.Anulado)
-            continue;
-        const int fila = rejilla.rowCount();
-        rejilla.setRowCount(fila + 1);
+        if (!casas.DaCasaCapituloPosicion(posicion)->Anulado)
+            posiciones.append(posicion);
+    }
+    rejilla.setRowCount(static_cast<int>(posiciones.size()) + 1);
+    for (int fila = 1; fila < rejilla.rowCount(); ++fila) {
+        const int posicion = posiciones[fila - 1];
         PonBoton(ColMedir, fila, rejilla);
         PonBoton(ColFoto, fila, rejilla);
-        EscribeCasaEnFila(rejilla, fila, casa, posicion, fila);
+        EscribeCasaEnFila(rejilla, fila, *casas.DaCasaCapituloPosicion(posicion), posicion, fila);
     }
 }
 

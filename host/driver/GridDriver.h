@@ -2,7 +2,6 @@
 
 #include "platform/Grid.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -56,12 +55,40 @@ inline bool edit(platform::Grid& grid, int column, int row, const QString& text)
     return true;
 }
 
-// Presses the cell's button; false when it has none.
+// The cell lies where the user can point at it: its row shown, its column wide, and its centre
+// scrolled into the cell area.
+inline bool inView(const platform::Grid& grid, int column, int row) {
+    const QRect cell = grid.cellRect(column, row);
+    return !cell.isEmpty() && grid.cellArea()->rect().contains(cell.center());
+}
+
+// Scrolls the rows with the scroll bar, as a user does, until the cell is in view: by pages while
+// it is far, then row by row. False when it cannot be brought there.
+inline bool scrollIntoView(platform::Grid& grid, int column, int row) {
+    QScrollBar* rows = grid.rowScrollBar();
+    const int height = grid.cellArea()->height();
+    while (!inView(grid, column, row)) {
+        const int y = grid.cellRect(column, row).center().y();
+        const bool far = y < -height || y > 2 * height;
+        const bool up = y < 0;
+        const int before = rows->value();
+        rows->triggerAction(
+            far ? (up ? QAbstractSlider::SliderPageStepSub : QAbstractSlider::SliderPageStepAdd)
+                : (up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd));
+        if (rows->value() == before)
+            return false;
+    }
+    return true;
+}
+
+// Presses the cell's button with the mouse where it is drawn, scrolled into view first; false when
+// the cell has none or it cannot be brought into view.
 inline bool pressButton(platform::Grid& grid, int column, int row) {
-    QAbstractButton* button = grid.cellButton(column, row);
-    if (button == nullptr)
+    if (!grid.hasCellButton(column, row) || !scrollIntoView(grid, column, row))
         return false;
-    button->click();
+    const QPoint at = grid.cellButtonRect(column, row).center();
+    send(grid.cellArea(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(grid.cellArea(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     return true;
 }
 
@@ -97,13 +124,6 @@ inline void drag(platform::Grid& grid, int column, int row, QPoint to) {
     startDrag(grid, column, row);
     moveHeld(grid, to);
     release(grid, to);
-}
-
-// The cell lies where the user can point at it: its row shown, its column wide, and its centre
-// scrolled into the cell area.
-inline bool inView(const platform::Grid& grid, int column, int row) {
-    const QRect cell = grid.cellRect(column, row);
-    return !cell.isEmpty() && grid.cellArea()->rect().contains(cell.center());
 }
 
 // A point over the column, just inside the cell area's top edge, or its bottom edge when

@@ -78,33 +78,136 @@ TEST_F(GridTest, RowZeroIsTheColumnHeader) {
 TEST_F(GridTest, UpdatesNestAndKeepTheGridSilent) {
     fill(2);
     grid.addCellButton(3, 1, QStringLiteral("..."), QSize(30, 20));
-    EXPECT_TRUE(grid.hasCellButton(3, 1));
-    EXPECT_FALSE(grid.hasCellButton(3, 2));
-    QPushButton* button = grid.cellArea()->findChild<QPushButton*>();
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->size(), QSize(30, 20));
     QSignalSpy buttons(&grid, &Grid::cellButtonClicked);
     QSignalSpy selections(&grid, &Grid::cellSelected);
 
     grid.beginUpdate();
     grid.beginUpdate();
     EXPECT_FALSE(grid.cellArea()->updatesEnabled());
-    button->click();
+    griddriver::pressButton(grid, 3, 1);
     griddriver::click(grid, 1, 2);
     grid.endUpdate();
-    button->click();
+    griddriver::pressButton(grid, 3, 1);
     EXPECT_FALSE(grid.cellArea()->updatesEnabled());
     grid.endUpdate();
     EXPECT_TRUE(grid.cellArea()->updatesEnabled());
     EXPECT_EQ(buttons.count(), 0);
     EXPECT_EQ(selections.count(), 0);
 
-    button->click();
+    griddriver::pressButton(grid, 3, 1);
     griddriver::click(grid, 2, 1);
     ASSERT_EQ(buttons.count(), 1);
     EXPECT_EQ(buttons[0], (QList<QVariant>{3, 1}));
     ASSERT_EQ(selections.count(), 1);
     EXPECT_EQ(selections[0], (QList<QVariant>{2, 1}));
+}
+
+// The buttons are drawn by the grid, with no widget a row, and answer the mouse and the keys as a
+// button widget does: pressed by a release over it, given up by a release elsewhere.
+TEST_F(GridTest, ADrawnButtonIsPressedAsAButtonWidgetIs) {
+    fill(3);
+    grid.addCellButton(3, 2, QStringLiteral("..."), QSize(30, 20));
+    EXPECT_TRUE(grid.cellArea()->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(grid.cellButtonText(3, 2), QStringLiteral("..."));
+    const QRect button = grid.cellButtonRect(3, 2);
+    ASSERT_EQ(button.size(), QSize(30, 20));
+    EXPECT_EQ(button.center(), grid.cellRect(3, 2).center());
+    EXPECT_TRUE(grid.cellButtonRect(3, 1).isEmpty());
+
+    const QPoint over = button.center();
+    const QPoint beside(grid.cellRect(3, 2).left() + 1, over.y());
+    const QPoint away = griddriver::centre(grid, 1, 3);
+    using griddriver::send;
+    struct Gesture {
+        const char* what;
+        std::function<void()> act;
+        int presses;
+        bool madeCurrent = true;
+    };
+    QWidget* area = grid.cellArea();
+    const Gesture gestures[] = {
+        {"a click", [&] { griddriver::pressButton(grid, 3, 2); }, 1},
+        {"a release elsewhere",
+         [&] {
+             send(area, QEvent::MouseButtonPress, over, Qt::LeftButton, Qt::LeftButton);
+             send(area, QEvent::MouseMove, away, Qt::NoButton, Qt::LeftButton);
+             EXPECT_FALSE(grid.cellButtonDown(3, 2)) << "up while the mouse is away";
+             send(area, QEvent::MouseButtonRelease, away, Qt::LeftButton, Qt::NoButton);
+         },
+         0},
+        {"out and back",
+         [&] {
+             send(area, QEvent::MouseButtonPress, over, Qt::LeftButton, Qt::LeftButton);
+             EXPECT_TRUE(grid.cellButtonDown(3, 2)) << "down while held";
+             send(area, QEvent::MouseMove, away, Qt::NoButton, Qt::LeftButton);
+             send(area, QEvent::MouseMove, over, Qt::NoButton, Qt::LeftButton);
+             EXPECT_TRUE(grid.cellButtonDown(3, 2)) << "down again over it";
+             send(area, QEvent::MouseButtonRelease, over, Qt::LeftButton, Qt::NoButton);
+             EXPECT_FALSE(grid.cellButtonDown(3, 2)) << "up once released";
+         },
+         1},
+        {"a double click", [&] { griddriver::doubleClick(grid, 3, 2); }, 2},
+        {"the right button",
+         [&] {
+             send(area, QEvent::MouseButtonPress, over, Qt::RightButton, Qt::RightButton);
+             send(area, QEvent::MouseButtonRelease, over, Qt::RightButton, Qt::NoButton);
+         },
+         0},
+        {"a click beside it",
+         [&] {
+             send(area, QEvent::MouseButtonPress, beside, Qt::LeftButton, Qt::LeftButton);
+             send(area, QEvent::MouseButtonRelease, beside, Qt::LeftButton, Qt::NoButton);
+         },
+         0},
+        {"Space on its cell",
+         [&] {
+             grid.setCurrentCell(3, 2);
+             QTest::keyClick(area->parentWidget(), Qt::Key_Space);
+         },
+         1, false},
+        {"Space on another cell",
+         [&] {
+             grid.setCurrentCell(3, 1);
+             QTest::keyClick(area->parentWidget(), Qt::Key_Space);
+         },
+         0},
+    };
+    ASSERT_FALSE(button.contains(beside));
+    for (const Gesture& gesture : gestures) {
+        QSignalSpy presses(&grid, &Grid::cellButtonClicked);
+        QSignalSpy selections(&grid, &Grid::cellSelected);
+        grid.setCurrentCell(1, 1);
+        gesture.act();
+        EXPECT_EQ(presses.count(), gesture.presses) << gesture.what;
+        for (const QList<QVariant>& pressed : presses) {
+            EXPECT_EQ(pressed, (QList<QVariant>{3, 2})) << gesture.what;
+        }
+        if (gesture.presses > 0 && gesture.madeCurrent) {
+            EXPECT_EQ(selections.value(0), (QList<QVariant>{3, 2}))
+                << gesture.what << ": its cell is made current";
+        }
+        EXPECT_EQ(grid.cellArea()->findChild<QLineEdit*>(), nullptr) << gesture.what << ": no typing over it";
+    }
+}
+
+// Held down, the button is drawn sunk; a column out of sight draws none over its neighbour.
+TEST_F(GridTest, ADrawnButtonShowsWhenItIsHeldAndNotInAColumnOfWidthZero) {
+    fill(2);
+    grid.addCellButton(2, 1, QStringLiteral("..."), QSize(30, 20));
+    const QPoint over = grid.cellButtonRect(2, 1).center();
+    griddriver::pressButton(grid, 2, 1);
+    const QImage raised = grid.cellArea()->grab().toImage();
+    griddriver::send(grid.cellArea(), QEvent::MouseButtonPress, over, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_NE(grid.cellArea()->grab().toImage(), raised);
+    griddriver::send(grid.cellArea(), QEvent::MouseButtonRelease, over, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(grid.cellArea()->grab().toImage(), raised);
+
+    grid.setColumnWidth(2, 0);
+    const QImage without = grid.cellArea()->grab().toImage();
+    grid.clear();
+    fill(2);
+    grid.setColumnWidth(2, 0);
+    EXPECT_EQ(grid.cellArea()->grab().toImage(), without);
 }
 
 // A handler of the current cell must run for what the user does only: the program fills and

@@ -66,7 +66,8 @@ TEST_F(RejillaMediciones, TheFillListsTheRelationsNotAnnulledWithTheirButtons) {
     EXPECT_EQ(rejilla.reference(5), 6);
     for (int fila = 1; fila < rejilla.rowCount(); ++fila)
         EXPECT_TRUE(rejilla.hasCellButton(ColMedir, fila) && rejilla.hasCellButton(ColFoto, fila)) << fila;
-    EXPECT_EQ(rejilla.cellArea()->findChild<QPushButton*>()->text(), QStringLiteral("..."));
+    EXPECT_EQ(rejilla.cellButtonText(ColFoto, 1), QStringLiteral("..."));
+    EXPECT_TRUE(rejilla.cellArea()->findChildren<QWidget*>().isEmpty()) << "drawn, no widget a row";
 }
 
 TEST_F(RejillaMediciones, TheReadBackKeepsFilledNumbersTakesEditsAndSkipsHiddenRows) {
