@@ -12,7 +12,7 @@ inline constexpr QRgb ColorVerde = qRgb(0, 254, 0);
 // One slice: its name in the legend, and the annotation that carries its number.
 struct TPorcionTarta {
     QString Leyenda;
-    float Valor = 0;
+    double Valor = 0;
     QRgb Color = 0;
     QString Anotacion;
 

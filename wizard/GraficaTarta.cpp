@@ -7,6 +7,8 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,6 +25,31 @@ constexpr qreal TamanoMaximo = 0.7;
 QFont ConPuntos(QFont fuente, int puntos) {
     fuente.setPointSize(puntos);
     return fuente;
+}
+
+// A pie shows shares of a whole, so its values may all be scaled by one factor: Qt is given
+// none it refuses, and none past a float's range, so that its sum of them stays finite. An
+// infinite value leaves the others no share. A NaN has no share; nor has −inf, as a slice cannot
+// draw less than nothing, let alone endlessly less: both count as 0.
+QList<qreal> DaValoresDibujados(const QList<TPorcionTarta>& porciones) {
+    constexpr double Infinito = std::numeric_limits<double>::infinity();
+    const bool infinita = std::ranges::any_of(
+        porciones, [](const TPorcionTarta& porcion) { return porcion.Valor == Infinito; });
+    QList<qreal> valores;
+    double mayor = 0;
+    for (const TPorcionTarta& porcion : porciones) {
+        double valor = porcion.Valor;
+        if (infinita)
+            valor = valor == Infinito ? 1 : 0;
+        else if (std::isnan(valor) || valor == -Infinito)
+            valor = 0;
+        valores.append(valor);
+        mayor = std::max(mayor, std::abs(valor));
+    }
+    if (mayor > std::numeric_limits<float>::max())
+        for (qreal& valor : valores)
+            valor /= mayor;
+    return valores;
 }
 
 } // namespace
@@ -71,10 +98,15 @@ void TGraficaTarta::AplicaEstilo() {
 }
 
 // Each slice's label is its annotation; the legend's texts are set apart on its markers.
-QPieSeries* TGraficaTarta::CreaSerie() const {
+QPieSeries* TGraficaTarta::CreaSerie() {
     auto* serie = new QPieSeries();
-    for (const TPorcionTarta& porcion : Diagrama_.Porciones) {
-        QPieSlice* porcionDibujada = serie->append(porcion.Anotacion, porcion.Valor);
+    Dibujadas_.clear();
+    const QList<qreal> valores = DaValoresDibujados(Diagrama_.Porciones);
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        QPieSlice* porcionDibujada = serie->append(Diagrama_.Porciones[i].Anotacion, valores[i]);
+        if (!porcionDibujada)
+            continue;
+        Dibujadas_.append(i);
         porcionDibujada->setLabelPosition(QPieSlice::LabelOutside);
         porcionDibujada->setLabelVisible(true);
     }
@@ -91,7 +123,7 @@ void TGraficaTarta::PintaSerie() {
     const QList<QPieSlice*> porciones = Serie_->slices();
     const QList<QLegendMarker*> marcas = chart()->legend()->markers(Serie_);
     for (qsizetype i = 0; i < porciones.size(); ++i) {
-        const TPorcionTarta& porcion = Diagrama_.Porciones[i];
+        const TPorcionTarta& porcion = Diagrama_.Porciones[Dibujadas_[i]];
         porciones[i]->setBrush(QColor::fromRgb(porcion.Color));
         porciones[i]->setPen(QPen(Qt::black));
         marcas[i]->setLabel(porcion.Leyenda);

@@ -25,7 +25,7 @@ public:
 
 private:
     void AplicaEstilo();
-    QPieSeries* CreaSerie() const;
+    QPieSeries* CreaSerie();
     void PintaSerie();
     // The pie's size and left margin are in pixels, and the legend sits in a corner: all three
     // follow the plot area whenever it changes.
@@ -36,4 +36,6 @@ private:
 
     TDiagramaTarta Diagrama_;
     QPieSeries* Serie_ = nullptr;
+    // For each slice of the series, the description's slice it draws.
+    QList<qsizetype> Dibujadas_;
 };

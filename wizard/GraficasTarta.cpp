@@ -53,7 +53,7 @@ const TAjustesTarta AjustesDiagrama{400, false, 90, 75, TPosicionLeyenda::Arriba
 // A share and the rest, blue and red, each value `escala` times its percentage and annotated
 // with its name and the percentage.
 TDiagramaTarta DaParteYResto(const QString& titulo, const TAjustesTarta& ajustes, float porcentaje,
-                             float escala, const QString& parte, const QString& resto) {
+                             double escala, const QString& parte, const QString& resto) {
     const float restante = 100 - porcentaje;
     return {titulo,
             {{parte, escala * porcentaje, ColorAzul, parte + u' ' + Porcentaje(porcentaje) + u'%'},
@@ -63,11 +63,11 @@ TDiagramaTarta DaParteYResto(const QString& titulo, const TAjustesTarta& ajustes
 }
 
 TPorcionTarta DaPorcionContada(const QString& leyenda, int cuenta, QRgb color) {
-    return {leyenda, static_cast<float>(cuenta), color, leyenda + QStringLiteral(" (%1)").arg(cuenta)};
+    return {leyenda, static_cast<double>(cuenta), color, leyenda + QStringLiteral(" (%1)").arg(cuenta)};
 }
 
 TPorcionTarta DaPorcionTotal(const QString& nombre, int cuenta, QRgb color) {
-    return {nombre + QStringLiteral(" (Total : %1)").arg(cuenta), static_cast<float>(cuenta), color,
+    return {nombre + QStringLiteral(" (Total : %1)").arg(cuenta), static_cast<double>(cuenta), color,
             QString::number(cuenta)};
 }
 
@@ -202,9 +202,9 @@ TDiagramaTarta ImporteMatcheado_vs_Total(const TEstructuraCompletaCasaCapitulo& 
     });
     const double resto = std::max(total - matcheado, 0.0);
     diagrama.Porciones = {
-        {QStringLiteral("Presupuesto no matcheado y aprobado"), static_cast<float>(resto), ColorAzul,
+        {QStringLiteral("Presupuesto no matcheado y aprobado"), resto, ColorAzul,
          QStringLiteral("Presupuesto no matcheado y aprobado' ") + Importe(resto, total)},
-        {QStringLiteral("Presupuesto 'matcheado' y aprobado"), static_cast<float>(matcheado), ColorRojo,
+        {QStringLiteral("Presupuesto 'matcheado' y aprobado"), matcheado, ColorRojo,
          QStringLiteral("Presupuesto 'matcheado' y aprobado ") + Importe(matcheado, total)}};
     return diagrama;
 }

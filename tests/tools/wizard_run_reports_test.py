@@ -1,8 +1,11 @@
 """wizard-run drives the wizard over the example model to the reports: approves two relations on
 page 3, draws the charts of page 4 (the "Todos" box and a hidden button too), saves a chart, fills
-the traceability table and exports it; xlrd reads the workbook back."""
+the traceability table and exports it; xlrd reads the workbook back. The amount chart is then drawn
+over amounts past a float's range, each from a quantity typed on page 3 or a budget's number."""
 
 import json
+import math
+import struct
 import subprocess
 import sys
 import tempfile
@@ -19,6 +22,10 @@ def check(condition, what):
     if not condition:
         print("FAILED:", what)
         sys.exit(1)
+
+
+def single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
 
 
 def legends(state):
@@ -87,3 +94,44 @@ with tempfile.TemporaryDirectory() as folder:
           "the workbook holds the table, numbers as numbers")
     check(failed["opened"] == [] and failed["messages"][0].startswith("No se pudo grabar el libro :"),
           "a folder that does not exist: said, nothing opened")
+
+# The first relation approved, its amount past a float's range: its user quantity typed, or its
+# budget price or measurement line written so in a copy of the budget. A value the JSON cannot
+# hold (an infinite one) reads as None; where a float would have turned it infinite, the chart
+# keeps it whole.
+UNMATCHED, MATCHED = "Presupuesto no matcheado y aprobado", "Presupuesto 'matcheado' y aprobado"
+AMOUNTS = [
+    ("a user quantity of 3e38", None, ["edit=8,1:3e38"],
+     [0, single(95.4) * single(3e38)], [f"{UNMATCHED}' 0.00 € (0.0%)", f"{MATCHED} 2862000051021226264309"]),
+    ("a price of 1e300", ("|95.40|", "|1e300|"), [],
+     [0, None], [f"{UNMATCHED}' 0.00 € (0.0%)", f"{MATCHED} INF € (INF%)"]),
+    ("a measurement line of 1e300", ("\\1\\10\\6\\0.3\\", "\\1\\1e300\\6\\0.3\\"), [],
+     [1.7172e302, single(95.4) * 18], [f"{UNMATCHED}' 1717200000000001", f"{MATCHED} 1717.20 € (0.0%)"]),
+]
+for what, replaced, edits, values, annotations in AMOUNTS:
+    with tempfile.TemporaryDirectory() as folder:
+        budget = f"{examples}/edificio.bc3"
+        if replaced:
+            with open(budget, "rb") as original:
+                text = original.read()
+            check(text.count(replaced[0].encode()) == 1, f"{what}: one number to replace")
+            budget = f"{folder}/presupuesto.bc3"
+            with open(budget, "wb") as copy:
+                copy.write(text.replace(replaced[0].encode(), replaced[1].encode()))
+        result = subprocess.run(
+            [wizard_run, f"{examples}/edificio.ifc", "--budget", budget, "--dir", folder,
+             "type={budget}", "press=Siguiente",
+             "choose=capitulo:Capitulo", "choose=subcapitulo:Subcapitulo", "choose=unidad:Partida",
+             "press=Siguiente", "press=Siguiente", "press=Recargar mediciones", *edits, "click=11,1",
+             "press=Siguiente", "press=Importe “matcheado” vs Total (3)"],
+            capture_output=True, text=True, timeout=120)
+        check(result.returncode == 0, f"{what}: every step done, exit {result.returncode}: {result.stdout[-400:]}")
+        last = json.loads(result.stdout.splitlines()[-1])
+        check(last["page"] == 5, f"{what}: the chart on page 5")
+        slices = last["chart"]["slices"]
+        check(legends(last) == [UNMATCHED, MATCHED], f"{what}: both slices")
+        drawn = [s["value"] for s in slices]
+        check(all(a == b if None in (a, b) else math.isclose(a, b, rel_tol=1e-6) for a, b in zip(drawn, values)),
+              f"{what}: the values {drawn}")
+        check(all(s["annotation"].startswith(annotation) for s, annotation in zip(slices, annotations)),
+              f"{what}: the annotations {[s['annotation'] for s in slices]}")

@@ -8,7 +8,9 @@
 #include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -69,6 +71,55 @@ TEST_F(GraficaTarta, SlicesCarryTheirAnnotationsAndTheLegendTheirNames) {
     }
     EXPECT_EQ(serie->pieStartAngle(), 0) << "three o'clock's 90 degrees is Qt's twelve o'clock";
     EXPECT_TRUE(grafica.chart()->legend()->isVisible());
+}
+
+// Qt is given only values it takes, with each slice's share of the pie as the description
+// gives it, or as near as a pie can draw it; the texts stay the description's own.
+TEST_F(GraficaTarta, EverySliceIsDrawnInItsShareWhateverItsValue) {
+    constexpr double Infinito = std::numeric_limits<double>::infinity();
+    constexpr double NoNumero = std::numeric_limits<double>::quiet_NaN();
+    constexpr double MayorFloat = std::numeric_limits<float>::max();
+    struct Caso {
+        const char* nombre;
+        QList<double> valores;
+        QList<double> partes;
+    };
+    const Caso casos[] = {
+        {"normal", {600, 400}, {0.6, 0.4}},
+        {"past the float's range", {2 * MayorFloat, MayorFloat, 0}, {2.0 / 3, 1.0 / 3, 0}},
+        {"past the float's range a long way", {5e299, 1e300}, {1.0 / 3, 2.0 / 3}},
+        {"infinite", {Infinito, 400}, {1, 0}},
+        {"infinite twice", {Infinito, 1e300, Infinito}, {0.5, 0, 0.5}},
+        {"negative infinite", {-Infinito, 400}, {0, 1}},
+        {"not a number", {400, NoNumero}, {1, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TDiagramaTarta diagrama{QStringLiteral("Valores"), {}, Dos.Ajustes, {}};
+        for (qsizetype i = 0; i < c.valores.size(); ++i)
+            diagrama.Porciones.append({QStringLiteral("Leyenda %1").arg(i), c.valores[i], ColorAzul,
+                                       QStringLiteral("Anotación %1").arg(i)});
+        Dibuja(diagrama);
+        QPieSeries* serie = Serie();
+        ASSERT_NE(serie, nullptr);
+        const QList<QPieSlice*> porciones = serie->slices();
+        const QList<QLegendMarker*> marcas = grafica.chart()->legend()->markers(serie);
+        ASSERT_EQ(porciones.size(), c.valores.size());
+        ASSERT_EQ(marcas.size(), c.valores.size());
+        double suma = 0;
+        for (const QPieSlice* porcion : porciones) {
+            EXPECT_TRUE(porcion->value() >= 0 && porcion->value() <= MayorFloat) << porcion->value();
+            suma += porcion->value();
+        }
+        for (qsizetype i = 0; i < porciones.size(); ++i) {
+            EXPECT_NEAR(porciones[i]->value() / suma, c.partes[i], 1e-9) << i;
+            EXPECT_EQ(porciones[i]->label(), diagrama.Porciones[i].Anotacion);
+            EXPECT_EQ(marcas[i]->label(), diagrama.Porciones[i].Leyenda);
+            const double descrito = grafica.Diagrama().Porciones[i].Valor;
+            EXPECT_TRUE(descrito == c.valores[i] || (std::isnan(descrito) && std::isnan(c.valores[i])))
+                << "the description keeps its raw value " << i;
+        }
+    }
 }
 
 // A pie of 400 pixels fits a large plot area whole, 75 pixels right of the legend on its left.

@@ -10,13 +10,13 @@ namespace {
 const TAjustesTarta Directos{350, true, 90, 75, TPosicionLeyenda::ArribaIzquierda};
 const TAjustesTarta Diagrama{400, false, 90, 75, TPosicionLeyenda::ArribaIzquierda};
 
-TPorcionTarta Azul(const char* leyenda, float valor, const char* anotacion) {
+TPorcionTarta Azul(const char* leyenda, double valor, const char* anotacion) {
     return {QString::fromUtf8(leyenda), valor, ColorAzul, QString::fromUtf8(anotacion)};
 }
-TPorcionTarta Rojo(const char* leyenda, float valor, const char* anotacion) {
+TPorcionTarta Rojo(const char* leyenda, double valor, const char* anotacion) {
     return {QString::fromUtf8(leyenda), valor, ColorRojo, QString::fromUtf8(anotacion)};
 }
-TPorcionTarta Verde(const char* leyenda, float valor, const char* anotacion) {
+TPorcionTarta Verde(const char* leyenda, double valor, const char* anotacion) {
     return {QString::fromUtf8(leyenda), valor, ColorVerde, QString::fromUtf8(anotacion)};
 }
 
@@ -208,7 +208,7 @@ TEST(GraficasTartaVacias, AnEmptyDocumentGivesZeroSlices) {
     struct Caso {
         const char* grafica;
         TDiagramaTarta diagrama;
-        QList<float> valores;
+        QList<double> valores;
         QStringList anotaciones;
     };
     const Caso casos[] = {
@@ -236,7 +236,7 @@ TEST(GraficasTartaVacias, AnEmptyDocumentGivesZeroSlices) {
           QStringLiteral("Unidades de obra no 'matcheadas' (0)")}},
     };
     for (const Caso& c : casos) {
-        QList<float> valores;
+        QList<double> valores;
         QStringList anotaciones;
         for (const TPorcionTarta& porcion : c.diagrama.Porciones) {
             valores.append(porcion.Valor);
