@@ -3,15 +3,15 @@
 // Loads a model as the stand-in viewer does and prints, as one JSON object, what the plug-in's
 // model queries answer on it: the property names with a text value, the count of model elements
 // and, given the names of the three properties that carry the codes, every code triple with its
-// element count, summed area and summed volume. It tells which properties carry the codes
-// before the wizard is opened. With --elements it adds the element list (ExtraeTodasLasEntidades)
-// in its order.
+// element count, summed area and summed volume as "Recargar mediciones" measures them. It tells
+// which properties carry the codes before the wizard is opened. With --elements it adds the
+// element list (ExtraeTodasLasEntidades) in its order.
 
 #include "host/ifc/IfcReader.h"
 #include "host/viewer/ViewerSession.h"
 #include "viewer/ConsultasArbol.h"
 #include "viewer/ListaElementos.h"
-#include "viewer/MedicionesModelo.h"
+#include "viewer/MedicionesGrupos.h"
 #include "viewer/ViewerFunctions.h"
 
 #include <QCoreApplication>
@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -57,15 +58,18 @@ QJsonArray codeTriples(const QString& chapter, const QString& subChapter, const 
     names.UnidadObra = workUnit;
     platform::StringList lines;
     ExtraeInformacionCapitulos(kPlugin, names, lines);
+    const QStringList& codes = lines.lines();
+    std::vector<TMedicionIFC> measured(static_cast<std::size_t>(codes.size()));
+    for (std::size_t i = 0; i < measured.size(); ++i)
+        measured[i].CasaEstructura = codes[static_cast<qsizetype>(i)];
+    // The query of "Recargar mediciones": one pass over the model, whatever the number of triples.
+    ExtraeMedicionesGrupos(kPlugin, names, measured);
     QJsonArray triples;
-    for (const QString& line : lines.lines()) {
-        TMedicionIFC measured;
-        measured.CasaEstructura = line;
-        ExtraeMediciones(kPlugin, names, measured);
-        triples.append(QJsonObject{{QStringLiteral("line"), line},
-                                   {QStringLiteral("elements"), measured.NumeroElementos},
-                                   {QStringLiteral("area"), shown(measured.Area)},
-                                   {QStringLiteral("volume"), shown(measured.Volumen)}});
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        triples.append(QJsonObject{{QStringLiteral("line"), codes[static_cast<qsizetype>(i)]},
+                                   {QStringLiteral("elements"), measured[i].NumeroElementos},
+                                   {QStringLiteral("area"), shown(measured[i].Area)},
+                                   {QStringLiteral("volume"), shown(measured[i].Volumen)}});
     }
     return triples;
 }
