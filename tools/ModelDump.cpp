@@ -14,6 +14,7 @@
 #include "viewer/MedicionesGrupos.h"
 #include "viewer/ViewerFunctions.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -102,9 +103,13 @@ QJsonArray elementList() {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool elements = arguments.removeAll(QStringLiteral("--elements")) > 0;
-    if (arguments.size() != 1 && arguments.size() != 4) {
+    const QCommandLineOption elementsOption(QStringLiteral("elements"));
+    QCommandLineParser parser;
+    parser.addOption(elementsOption);
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const QStringList arguments = parser.positionalArguments();
+    const bool elements = parser.isSet(elementsOption);
+    if (!parsed || (arguments.size() != 1 && arguments.size() != 4)) {
         std::fputs("usage: model-dump MODEL.ifc [CHAPTER SUBCHAPTER WORKUNIT] [--elements]\n", stderr);
         return 2;
     }
