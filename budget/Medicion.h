@@ -40,6 +40,9 @@ public:
     // ".B5D" as B5D, both decoded alike.
     // Whatever goes wrong is added to the error list and gives false; nothing is thrown.
     bool ImportaBC3_B5D_Excel_Tovrin(const QString& fichero, QStringList& errores, TProgreso* progreso);
+    // Whether a reading that gave `resultado` left a budget to work with: one read with warnings
+    // gives false but keeps its nodes; one that could not be read has none.
+    bool HayPresupuesto(bool resultado) const { return resultado || Nodos.DaTotal() > 0; }
     // Reads the lines of a BC3 file; false when a record does not begin with "~", though every
     // record is read all the same.
     bool ImportaListaBC3(QStringList& lineas, QStringList& errores, TProgreso* progreso);

@@ -82,7 +82,7 @@ for target in "${targets[@]}"; do
     status=$(cat "build-fuzz/logs/$target.status")
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     coverage=$(grep -E '^#[0-9]+' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || true)
-    echo "fuzz-$target: status $status, ${executions:-?} executions, ${coverage:-no coverage line}"
+    echo "$target: status $status, ${executions:-?} executions, ${coverage:-no coverage line}"
     if [ "$status" -ne 0 ]; then
         failed=1
         grep -E 'ERROR|SUMMARY|Test unit written' "$log" | head -n 5 || true

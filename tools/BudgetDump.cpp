@@ -10,7 +10,8 @@
 // the BC3 and B5D writers, saved in the system code page; a file that could not be written is named
 // on stderr and makes the exit status 1. With --ajusta TOTAL, the budget is first scaled to the
 // total with AjustaImporte, and the factor, the root's price after it and the new concept prices are
-// added.
+// added. A budget that cannot be read is named on stderr with the reader's errors, and makes the
+// exit status 1 with nothing printed or written; options that are not the usage's make it 2.
 
 #include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
@@ -18,12 +19,13 @@
 #include "platform/StringList.h"
 #include "platform/TextFile.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -54,10 +56,8 @@ int CountMeasurementLines(const TMedicion& budget) {
     return lines;
 }
 
-QJsonObject Dump(const QString& file, TMedicion& budget, const CollectedMessages& messages) {
-    QStringList errors;
-    const bool result = budget.ImportaBC3_B5D_Excel_Tovrin(file, errors, nullptr);
-
+QJsonObject Dump(const QString& file, bool result, const QStringList& errors, TMedicion& budget,
+                 const CollectedMessages& messages) {
     QJsonObject dump;
     dump[QStringLiteral("file")] = file;
     dump[QStringLiteral("result")] = result;
@@ -125,24 +125,6 @@ struct WriteOptions {
     QString b5d;
 };
 
-// Takes the writing options out of the arguments; false when an output name is missing.
-bool TakeWriteOptions(QStringList& arguments, WriteOptions& options) {
-    options.mark = arguments.removeAll(QStringLiteral("--mark")) > 0;
-    for (auto [option, target] : {std::pair{QStringLiteral("--write-bc3"), &options.bc3},
-                                  std::pair{QStringLiteral("--write-b5d"), &options.b5d}}) {
-        const qsizetype at = arguments.indexOf(option);
-        if (at < 0) {
-            continue;
-        }
-        if (at + 1 >= arguments.size()) {
-            return false;
-        }
-        *target = arguments.takeAt(at + 1);
-        arguments.removeAt(at);
-    }
-    return true;
-}
-
 bool Save(const QString& file, const QStringList& records) {
     if (platform::writeTextLines(file, records)) {
         return true;
@@ -168,20 +150,6 @@ bool Write(TMedicion& budget, const WriteOptions& options) {
     return written;
 }
 
-// Takes "--ajusta TOTAL" out of the arguments; the total, or none when the option is not there.
-// False when the option is there without a number.
-bool TakeAdjustTarget(QStringList& arguments, std::optional<double>& target) {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--ajusta"));
-    if (at < 0) {
-        return true;
-    }
-    bool number = false;
-    const double value = arguments.value(at + 1).toDouble(&number);
-    arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
-    target = value;
-    return number;
-}
-
 QJsonObject Adjust(TMedicion& budget, double target) {
     const double factor = budget.AjustaImporte(target);
     QJsonObject prices;
@@ -196,18 +164,69 @@ QJsonObject Adjust(TMedicion& budget, double target) {
                        {QStringLiteral("prices"), prices}};
 }
 
+struct Options {
+    bool nodes = false;
+    bool concepts = false;
+    bool lines = false;
+    WriteOptions write;
+    std::optional<double> adjustTarget;
+    QString file;
+};
+
+// The options as given; none when they are not what the usage shows, so that a misspelt option
+// is never taken for the file.
+std::optional<Options> ReadOptions(const QStringList& arguments) {
+    const QCommandLineOption nodes(QStringLiteral("nodes"));
+    const QCommandLineOption concepts(QStringLiteral("concepts"));
+    const QCommandLineOption lines(QStringLiteral("lines"));
+    const QCommandLineOption mark(QStringLiteral("mark"));
+    const QCommandLineOption bc3(QStringLiteral("write-bc3"), QString(), QStringLiteral("OUT"));
+    const QCommandLineOption b5d(QStringLiteral("write-b5d"), QString(), QStringLiteral("OUT"));
+    const QCommandLineOption adjust(QStringLiteral("ajusta"), QString(), QStringLiteral("TOTAL"));
+    QCommandLineParser parser;
+    parser.addOptions({nodes, concepts, lines, mark, bc3, b5d, adjust});
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1) {
+        return std::nullopt;
+    }
+    Options options{parser.isSet(nodes), parser.isSet(concepts),
+                    parser.isSet(lines), {parser.isSet(mark), parser.value(bc3), parser.value(b5d)},
+                    std::nullopt,        parser.positionalArguments().front()};
+    if (parser.isSet(adjust)) {
+        bool number = false;
+        options.adjustTarget = parser.value(adjust).toDouble(&number);
+        if (!number) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// A budget that reads with warnings still has its nodes and is dumped; one that gave nothing,
+// or no file to read, is not: dumped, it would print, and write, an empty budget as if it were
+// the file's.
+bool Read(const QString& file, TMedicion& budget, bool& result, QStringList& errors) {
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable()) {
+        std::fprintf(stderr, "budget-dump: cannot read %s\n", qPrintable(file));
+        return false;
+    }
+    result = budget.ImportaBC3_B5D_Excel_Tovrin(file, errors, nullptr);
+    if (budget.HayPresupuesto(result)) {
+        return true;
+    }
+    std::fprintf(stderr, "budget-dump: cannot read %s\n", qPrintable(file));
+    for (const QString& error : errors) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool nodes = arguments.removeAll(QStringLiteral("--nodes")) > 0;
-    const bool concepts = arguments.removeAll(QStringLiteral("--concepts")) > 0;
-    const bool lines = arguments.removeAll(QStringLiteral("--lines")) > 0;
-    WriteOptions writeOptions;
-    std::optional<double> adjustTarget;
-    if (!TakeWriteOptions(arguments, writeOptions) || !TakeAdjustTarget(arguments, adjustTarget) ||
-        arguments.size() != 1) {
+    const std::optional<Options> options = ReadOptions(QCoreApplication::arguments());
+    if (!options) {
         std::fputs("usage: budget-dump [--nodes] [--concepts] [--lines] [--mark] [--write-bc3 OUT] "
                    "[--write-b5d OUT] [--ajusta TOTAL] FILE\n",
                    stderr);
@@ -216,22 +235,28 @@ int main(int argc, char** argv) {
     CollectedMessages messages;
     platform::installMessageService(&messages);
     TMedicion budget;
-    QJsonObject dump = Dump(arguments[0], budget, messages);
-    if (adjustTarget) {
-        dump[QStringLiteral("ajuste")] = Adjust(budget, *adjustTarget);
+    bool result = false;
+    QStringList errors;
+    if (!Read(options->file, budget, result, errors)) {
+        platform::installMessageService(nullptr);
+        return 1;
+    }
+    QJsonObject dump = Dump(options->file, result, errors, budget, messages);
+    if (options->adjustTarget) {
+        dump[QStringLiteral("ajuste")] = Adjust(budget, *options->adjustTarget);
     }
     platform::installMessageService(nullptr);
     QTextStream out(stdout);
     out << QJsonDocument(dump).toJson(QJsonDocument::Indented);
-    if (nodes) {
+    if (options->nodes) {
         PrintNodes(budget, out);
     }
-    if (concepts) {
+    if (options->concepts) {
         PrintConcepts(budget, out);
     }
-    if (lines) {
+    if (options->lines) {
         PrintMeasurementLines(budget, out);
     }
     out.flush();
-    return Write(budget, writeOptions) ? 0 : 1;
+    return Write(budget, options->write) ? 0 : 1;
 }

@@ -5,15 +5,20 @@
 #include "platform/FileReplace.h"
 #include "tests/support/PresupuestoGenerado.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool labour = arguments.removeAll(QStringLiteral("--labour")) > 0;
+    const QCommandLineOption labourOption(QStringLiteral("labour"));
+    QCommandLineParser parser;
+    parser.addOption(labourOption);
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const QStringList arguments = parser.positionalArguments();
+    const bool labour = parser.isSet(labourOption);
     bool number = false;
-    const int workUnits = arguments.size() == 2 ? arguments[0].toInt(&number) : 0;
+    const int workUnits = parsed && arguments.size() == 2 ? arguments[0].toInt(&number) : 0;
     if (!number || workUnits < 0) {
         std::fputs("usage: budget-generate WORKUNITS [--labour] FILE\n", stderr);
         return 2;

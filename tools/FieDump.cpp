@@ -6,8 +6,8 @@
 #include "platform/RecordingMessageService.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,22 +84,27 @@ int Uso() {
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
     platform::RecordingMessageService mensajes;
-    const QStringList argumentos = QCoreApplication::arguments().mid(1);
-    const bool escribe = argumentos.size() == 3 && argumentos[1] == QLatin1String("--write");
-    if (argumentos.size() != 1 && !escribe)
+    const QCommandLineOption escritura(QStringLiteral("write"), QString(), QStringLiteral("OUT.FIE"));
+    QCommandLineParser argumentos;
+    argumentos.addOption(escritura);
+    if (!argumentos.parse(QCoreApplication::arguments()) || argumentos.positionalArguments().size() != 1)
         return Uso();
+    const QString fichero = argumentos.positionalArguments().front();
 
+    // A file that is not there or cannot be read leaves the document empty: dumped, or written
+    // back, it would pass for the file's.
     TEstructuraCompletaCasaCapitulo documento;
-    if (!QFileInfo(argumentos[0]).isFile()) {
-        std::fprintf(stderr, "fie-dump: no such file: %s\n", qPrintable(argumentos[0]));
+    const TLecturaFIE lectura = documento.LeeFicheroFIE(fichero);
+    if (lectura == TLecturaFIE::SinFichero || lectura == TLecturaFIE::Ilegible) {
+        std::fprintf(stderr, "fie-dump: cannot read %s\n", qPrintable(fichero));
         return 1;
     }
-    const bool leido = documento.LeeEstructuraCompletaCasaCapituloFIE(argumentos[0]);
     const QByteArray json =
-        QJsonDocument(Documento(documento, leido, mensajes.messagesShown)).toJson(QJsonDocument::Indented);
+        QJsonDocument(Documento(documento, lectura == TLecturaFIE::Leido, mensajes.messagesShown))
+            .toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-    if (escribe && !documento.Exporta(argumentos[2])) {
-        std::fprintf(stderr, "fie-dump: could not write %s\n", qPrintable(argumentos[2]));
+    if (argumentos.isSet(escritura) && !documento.Exporta(argumentos.value(escritura))) {
+        std::fprintf(stderr, "fie-dump: could not write %s\n", qPrintable(argumentos.value(escritura)));
         return 1;
     }
     return 0;

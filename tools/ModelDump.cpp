@@ -3,17 +3,18 @@
 // Loads a model as the stand-in viewer does and prints, as one JSON object, what the plug-in's
 // model queries answer on it: the property names with a text value, the count of model elements
 // and, given the names of the three properties that carry the codes, every code triple with its
-// element count, summed area and summed volume. It tells which properties carry the codes
-// before the wizard is opened. With --elements it adds the element list (ExtraeTodasLasEntidades)
-// in its order.
+// element count, summed area and summed volume as "Recargar mediciones" measures them. It tells
+// which properties carry the codes before the wizard is opened. With --elements it adds the
+// element list (ExtraeTodasLasEntidades) in its order.
 
 #include "host/ifc/IfcReader.h"
 #include "host/viewer/ViewerSession.h"
 #include "viewer/ConsultasArbol.h"
 #include "viewer/ListaElementos.h"
-#include "viewer/MedicionesModelo.h"
+#include "viewer/MedicionesGrupos.h"
 #include "viewer/ViewerFunctions.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -57,15 +59,18 @@ QJsonArray codeTriples(const QString& chapter, const QString& subChapter, const 
     names.UnidadObra = workUnit;
     platform::StringList lines;
     ExtraeInformacionCapitulos(kPlugin, names, lines);
+    const QStringList& codes = lines.lines();
+    std::vector<TMedicionIFC> measured(static_cast<std::size_t>(codes.size()));
+    for (std::size_t i = 0; i < measured.size(); ++i)
+        measured[i].CasaEstructura = codes[static_cast<qsizetype>(i)];
+    // The query of "Recargar mediciones": one pass over the model, whatever the number of triples.
+    ExtraeMedicionesGrupos(kPlugin, names, measured);
     QJsonArray triples;
-    for (const QString& line : lines.lines()) {
-        TMedicionIFC measured;
-        measured.CasaEstructura = line;
-        ExtraeMediciones(kPlugin, names, measured);
-        triples.append(QJsonObject{{QStringLiteral("line"), line},
-                                   {QStringLiteral("elements"), measured.NumeroElementos},
-                                   {QStringLiteral("area"), shown(measured.Area)},
-                                   {QStringLiteral("volume"), shown(measured.Volumen)}});
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        triples.append(QJsonObject{{QStringLiteral("line"), codes[static_cast<qsizetype>(i)]},
+                                   {QStringLiteral("elements"), measured[i].NumeroElementos},
+                                   {QStringLiteral("area"), shown(measured[i].Area)},
+                                   {QStringLiteral("volume"), shown(measured[i].Volumen)}});
     }
     return triples;
 }
@@ -98,9 +103,13 @@ QJsonArray elementList() {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool elements = arguments.removeAll(QStringLiteral("--elements")) > 0;
-    if (arguments.size() != 1 && arguments.size() != 4) {
+    const QCommandLineOption elementsOption(QStringLiteral("elements"));
+    QCommandLineParser parser;
+    parser.addOption(elementsOption);
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const QStringList arguments = parser.positionalArguments();
+    const bool elements = parser.isSet(elementsOption);
+    if (!parsed || (arguments.size() != 1 && arguments.size() != 4)) {
         std::fputs("usage: model-dump MODEL.ifc [CHAPTER SUBCHAPTER WORKUNIT] [--elements]\n", stderr);
         return 2;
     }

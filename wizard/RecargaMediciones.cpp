@@ -111,8 +111,8 @@ void TMensurix_Wizard_Formulario::RecargaMedicionesIFC(QProgressBar& barra) {
 // wipe every row's budget figures.
 void TMensurix_Wizard_Formulario::RecargaMedicionesBC3() {
     QStringList errores;
-    if (!Medicion->ImportaBC3_B5D_Excel_Tovrin(NombreFicheroBC3, errores, nullptr) &&
-        Medicion->Nodos.DaTotal() == 0) {
+    if (!Medicion->HayPresupuesto(
+            Medicion->ImportaBC3_B5D_Excel_Tovrin(NombreFicheroBC3, errores, nullptr))) {
         platform::messages().showMessage(QStringLiteral("No se pudo leer el fichero de presupuesto :") +
                                          NombreFicheroBC3);
         return;

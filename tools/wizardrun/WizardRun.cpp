@@ -9,8 +9,9 @@
 // The working folder holds the copies of the model (with its work file, when one lies beside
 // it) and of the budget, and is the user's temporary folder for the run, so the grid layout file
 // of the user is not touched. It is DIR, kept afterwards, or a temporary folder removed at the
-// end. An input that already lies there is used where it is; one that cannot be copied there
-// stops the run. A step's text may name "{dir}", "{model}", "{budget}" and "{work}".
+// end. An input that already lies there is used where it is; one that cannot be read, or copied
+// there, stops the run, and one that cannot be read, or a model that is none, stops it before
+// anything is written. A step's text may name "{dir}", "{model}", "{budget}" and "{work}".
 
 #include "host/ifc/IfcReader.h"
 #include "host/viewer/ViewerSession.h"
@@ -22,6 +23,7 @@
 #include "tools/wizardrun/WizardSteps.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -38,40 +40,47 @@ struct Arguments {
     QStringList steps;
 };
 
-std::optional<Arguments> parse(QStringList arguments) {
-    Arguments parsed;
-    while (!arguments.isEmpty()) {
-        const QString argument = arguments.takeFirst();
-        if ((argument == u"--budget" || argument == u"--dir") && !arguments.isEmpty())
-            (argument == u"--budget" ? parsed.budget : parsed.folder) = arguments.takeFirst();
-        else if (parsed.model.isEmpty())
-            parsed.model = argument;
-        else
-            parsed.steps.append(argument);
-    }
-    if (parsed.model.isEmpty())
+// The arguments as given; none when they are not what the usage shows, so that a misspelt option
+// is never taken for the model or a step.
+std::optional<Arguments> parse(const QStringList& arguments) {
+    const QCommandLineOption budget(QStringLiteral("budget"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption folder(QStringLiteral("dir"), QString(), QStringLiteral("DIR"));
+    QCommandLineParser parser;
+    parser.addOptions({budget, folder});
+    if (!parser.parse(arguments) || parser.positionalArguments().isEmpty())
         return std::nullopt;
-    return parsed;
+    QStringList positional = parser.positionalArguments();
+    const QString model = positional.takeFirst();
+    return Arguments{model, parser.value(budget), parser.value(folder), positional};
 }
 
-// Puts a file into the folder under its own name; its path there, or the empty text when it cannot
-// or it is no regular file (opening a pipe would wait for ever for a writer). A file already there is used as
-// it is: removing it first would lose the very input. Another file of that name is replaced only once the
-// whole copy is written, and a link of that name is dropped rather than written through, so no file outside
-// the folder is touched.
-QString copyInto(const QString& folder, const QString& file) {
-    const QFileInfo source(file);
-    const QString copy = QDir(folder).filePath(source.fileName());
-    if (!source.isFile())
-        return {};
-    if (source.canonicalFilePath() == QFileInfo(copy).canonicalFilePath())
+// An input's bytes; none when it cannot be read or is no regular file (opening a pipe would wait
+// for ever for a writer).
+std::optional<QByteArray> readInput(const QString& file) {
+    if (!QFileInfo(file).isFile())
+        return std::nullopt;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// The path in the folder of a file of that name.
+QString placeIn(const QString& folder, const QString& file) {
+    return QDir(folder).filePath(QFileInfo(file).fileName());
+}
+
+// Puts an input's bytes into the folder under its own name; its path there, or the empty text when
+// it cannot. A file already there is used as it is: removing it first would lose the very input.
+// Another file of that name is replaced only once the whole copy is written, and a link of that name
+// is dropped rather than written through, so no file outside the folder is touched.
+QString copyInto(const QString& folder, const QString& file, const QByteArray& bytes) {
+    const QString copy = placeIn(folder, file);
+    if (QFileInfo(file).canonicalFilePath() == QFileInfo(copy).canonicalFilePath())
         return copy;
-    QFile original(file);
-    if (!original.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = original.readAll();
-    if (original.error() != QFileDevice::NoError)
-        return {};
     if (QFileInfo(copy).isSymLink() && !QFile::remove(copy))
         return {};
     return platform::replaceFile(copy, bytes) == platform::FileWriteError::None ? copy : QString();
@@ -98,16 +107,11 @@ int fail(const QString& why) {
     return 1;
 }
 
-// Loads the copied model into the viewer, starts the plug-in on the viewer's window and presses
-// its button, as the stand-in viewer does when the user opens a model and the wizard.
-TMensurix_Wizard_Formulario* startWizard(const QString& model, QWidget& viewerWindow, QString& why) {
-    host::ReadResult read = host::readIfcFile(model);
-    if (!read.model) {
-        why = read.error;
-        return nullptr;
-    }
+// Loads the model into the viewer, starts the plug-in on the viewer's window and presses its
+// button, as the stand-in viewer does when the user opens a model and the wizard.
+TMensurix_Wizard_Formulario* startWizard(host::Model model, QWidget& viewerWindow, QString& why) {
     host::ViewerSession& session = host::ViewerSession::instance();
-    session.addModel(std::move(*read.model));
+    session.addModel(std::move(model));
     on_plugin_load(nullptr, 0, &viewerWindow);
     if (session.buttons().empty() || !session.buttons().front().handler) {
         why = QStringLiteral("the plug-in made no button");
@@ -123,28 +127,44 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const std::optional<Arguments> arguments = parse(QApplication::arguments().mid(1));
+    const std::optional<Arguments> arguments = parse(QApplication::arguments());
     if (!arguments) {
         std::fputs("usage: wizard-run MODEL.ifc [--budget FILE] [--dir DIR] STEP...\n", stderr);
         return 2;
     }
+    // Every input is read before anything is written: one that cannot be read, or a model that is
+    // none, leaves the working folder as it was.
+    const std::optional<QByteArray> modelBytes = readInput(arguments->model);
+    if (!modelBytes)
+        return fail(QStringLiteral("cannot copy ") + arguments->model);
+    const QString work = workFileOf(arguments->model);
+    const bool withWork = QFileInfo::exists(work);
+    const std::optional<QByteArray> workBytes = withWork ? readInput(work) : QByteArray();
+    if (!workBytes)
+        return fail(QStringLiteral("cannot copy ") + work);
+    const std::optional<QByteArray> budgetBytes =
+        arguments->budget.isEmpty() ? QByteArray() : readInput(arguments->budget);
+    if (!budgetBytes)
+        return fail(QStringLiteral("cannot copy ") + arguments->budget);
     QTemporaryDir temporary;
     const QString folder =
         QFileInfo(arguments->folder.isEmpty() ? temporary.path() : arguments->folder).absoluteFilePath();
+    host::ReadResult read = host::readIfcText(*modelBytes, placeIn(folder, arguments->model));
+    if (!read.model)
+        return fail(read.error);
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("cannot make the folder ") + folder);
     qputenv("TMPDIR", QFile::encodeName(folder));
 
     QMap<QString, QString> places{{QStringLiteral("dir"), folder}};
-    places.insert(QStringLiteral("model"), copyInto(folder, arguments->model));
+    places.insert(QStringLiteral("model"), copyInto(folder, arguments->model, *modelBytes));
     if (places[QStringLiteral("model")].isEmpty())
         return fail(QStringLiteral("cannot copy ") + arguments->model);
     places.insert(QStringLiteral("work"), workFileOf(places[QStringLiteral("model")]));
-    if (const QString work = workFileOf(arguments->model);
-        QFileInfo::exists(work) && copyInto(folder, work).isEmpty())
+    if (withWork && copyInto(folder, work, *workBytes).isEmpty())
         return fail(QStringLiteral("cannot copy ") + work);
     if (!arguments->budget.isEmpty()) {
-        places.insert(QStringLiteral("budget"), copyInto(folder, arguments->budget));
+        places.insert(QStringLiteral("budget"), copyInto(folder, arguments->budget, *budgetBytes));
         if (places[QStringLiteral("budget")].isEmpty())
             return fail(QStringLiteral("cannot copy ") + arguments->budget);
     }
@@ -152,7 +172,7 @@ int main(int argc, char** argv) {
     platform::RecordingMessageService messages;
     QWidget viewerWindow;
     QString why;
-    TMensurix_Wizard_Formulario* wizard = startWizard(places[QStringLiteral("model")], viewerWindow, why);
+    TMensurix_Wizard_Formulario* wizard = startWizard(std::move(*read.model), viewerWindow, why);
     if (!wizard)
         return fail(why);
     wizardrun::Session session{*wizard, messages, places};

@@ -4,14 +4,39 @@
 #include "host/viewer/window/ViewerWindow.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <vector>
+
+namespace {
+
+// Qt takes "--plugin NAME" for its own option, a Qt plug-in to load, and drops both words before
+// the viewer reads its options; joined into "--plugin=NAME", the option is left to the viewer.
+std::vector<QByteArray> joinPluginOption(int argc, char** argv) {
+    std::vector<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && i + 1 < argc && qstrcmp(argv[i], "--plugin") == 0)
+            arguments.push_back(QByteArray("--plugin=") + argv[++i]);
+        else
+            arguments.emplace_back(argv[i]);
+    }
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    std::vector<QByteArray> joined = joinPluginOption(argc, argv);
+    std::vector<char*> joinedArgv;
+    for (QByteArray& argument : joined)
+        joinedArgv.push_back(argument.data());
+    joinedArgv.push_back(nullptr);
+    int joinedArgc = static_cast<int>(joined.size());
+    QApplication application(joinedArgc, joinedArgv.data());
     QApplication::setApplicationName(QStringLiteral("mensurix-viewer"));
 
     QCommandLineParser arguments;
