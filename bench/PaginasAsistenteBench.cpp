@@ -1,6 +1,8 @@
 // The wizard's pages at the sizes of real budgets, on show as the user sees them: entering the
-// relation page and the measurement page, and on the measurement page a cell edit, a row click and
-// a repaint of the window, at 1,000, 5,000 and 20,000 relations. Each step ends when the window
+// relation page and the measurement page, on the measurement page a cell edit, a row click and a
+// repaint of the window, on the relation page a row click and "Ver" hiding every row and showing
+// them again, and the traceability table of every relation approved, at 1,000, 5,000 and 20,000
+// relations. Each step ends when the window
 // has been painted, so what the grid lays out or draws counts. A row click shows the row's
 // elements by reading every element of the model once, whatever the grid: the model is kept at
 // 2,000 elements, so that what the rows cost is not lost in what the model costs.
@@ -8,7 +10,10 @@
 #include "bench/EscenaAsistente.h"
 #include "host/driver/GridDriver.h"
 #include "platform/Grid.h"
+#include "platform/RadioGroup.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <benchmark/benchmark.h>
 #include <map>
 
@@ -102,6 +107,45 @@ void BM_RepintarMediciones(benchmark::State& state) {
     Filas(state, *escena.asistente->Rejilla_Mediciones);
 }
 
+void BM_ClicFilaRelaciones(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    platform::Grid& rejilla = *escena.asistente->Rejilla_Casar;
+    int vez = 0;
+    for (auto _ : state) {
+        griddriver::click(rejilla, 1, ++vez % 2 + 1);
+        QApplication::processEvents();
+    }
+    Filas(state, rejilla);
+}
+
+// Every relation of the scene has both sides, so "No coincidentes" hides every row and "Todos"
+// shows them all again: one press of each.
+void BM_VerRelaciones(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    platform::RadioGroup& ver = *escena.asistente->CapitulosRadioGroup;
+    for (auto _ : state) {
+        for (const int elegido : {2, 0}) {
+            ver.item(elegido)->click();
+            QApplication::processEvents();
+        }
+    }
+    Filas(state, *escena.asistente->Rejilla_Casar);
+}
+
+// "Porcentaje de trazabilidad (4/5)" with every relation approved: page 6 shows them all.
+void BM_TablaTrazabilidad(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscena(static_cast<int>(state.range(0)));
+    TTodosCasaCapitulo& casas = escena.asistente->EstructuraCompleta->TodosCasaCapitulo;
+    for (int posicion = 0; posicion < casas.DaTotal(); ++posicion)
+        casas.DaCasaCapituloPosicion(posicion)->Aprobado = true;
+    for (auto _ : state) {
+        escena.asistente->PorcentajeTrazabilidadButton->click();
+        QApplication::processEvents();
+    }
+    Filas(state, *escena.asistente->RejillaInformes);
+    escena.asistente->PrincipalPageControl->setCurrentIndex(2);
+}
+
 void Tamanos(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(1);
 }
@@ -111,6 +155,9 @@ BENCHMARK(BM_EntrarPaginaMediciones)->Apply(Tamanos);
 BENCHMARK(BM_EditarCeldaMediciones)->Apply(Tamanos);
 BENCHMARK(BM_ClicFilaMediciones)->Apply(Tamanos);
 BENCHMARK(BM_RepintarMediciones)->Apply(Tamanos);
+BENCHMARK(BM_ClicFilaRelaciones)->Apply(Tamanos);
+BENCHMARK(BM_VerRelaciones)->Apply(Tamanos);
+BENCHMARK(BM_TablaTrazabilidad)->Apply(Tamanos);
 
 } // namespace
 

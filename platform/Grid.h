@@ -140,8 +140,7 @@ protected:
 
 private:
     QTableWidgetItem* item(int column, int row) const;
-    template <typename Write>
-    void writeItem(int column, int row, Write&& write);
+    template <typename Write> void writeItem(int column, int row, Write&& write);
     int rowAt(QPoint position) const;
     void clearHeaderTexts();
     bool cellButtonAt(QPoint position, int& column, int& row) const;
