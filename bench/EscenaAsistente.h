@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 inline viewer::PluginHandle const kPluginBench = reinterpret_cast<viewer::PluginHandle>(0x5150);
@@ -95,3 +97,16 @@ private:
         documento.Exporta(fichero);
     }
 };
+
+// The program's benchmarks in an application on the offscreen platform; `antesDeSalir` drops the
+// wizards that outlive the benchmarks, which must go before the application.
+inline int EjecutaBenchmarksAsistente(int argc, char** argv, const std::function<void()>& antesDeSalir = {}) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (antesDeSalir)
+        antesDeSalir();
+    return 0;
+}

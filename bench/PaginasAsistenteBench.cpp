@@ -87,17 +87,19 @@ void BM_EditarCeldaMediciones(benchmark::State& state) {
     Filas(state, rejilla);
 }
 
-// A click on a row, which shows its relation's elements in the viewer: the first two rows by
-// turns, so that each click is a change of row.
-void BM_ClicFilaMediciones(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
-    platform::Grid& rejilla = *escena.asistente->Rejilla_Mediciones;
+// Clicks on the first two rows by turns, so that each click is a change of row.
+void ClicaFilas(benchmark::State& state, platform::Grid& rejilla) {
     int vez = 0;
     for (auto _ : state) {
         griddriver::click(rejilla, 1, ++vez % 2 + 1);
         QApplication::processEvents();
     }
     Filas(state, rejilla);
+}
+
+// A row click on page 3 shows the row's elements in the viewer.
+void BM_ClicFilaMediciones(benchmark::State& state) {
+    ClicaFilas(state, *DaEscenaMediciones(static_cast<int>(state.range(0))).asistente->Rejilla_Mediciones);
 }
 
 void BM_RepintarMediciones(benchmark::State& state) {
@@ -108,14 +110,7 @@ void BM_RepintarMediciones(benchmark::State& state) {
 }
 
 void BM_ClicFilaRelaciones(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
-    platform::Grid& rejilla = *escena.asistente->Rejilla_Casar;
-    int vez = 0;
-    for (auto _ : state) {
-        griddriver::click(rejilla, 1, ++vez % 2 + 1);
-        QApplication::processEvents();
-    }
-    Filas(state, rejilla);
+    ClicaFilas(state, *DaEscenaRelaciones(static_cast<int>(state.range(0))).asistente->Rejilla_Casar);
 }
 
 // Every relation of the scene has both sides, so "No coincidentes" hides every row and "Todos"
@@ -162,12 +157,5 @@ BENCHMARK(BM_TablaTrazabilidad)->Apply(Tamanos);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The wizards go before the application.
-    escenas().clear();
-    return 0;
+    return EjecutaBenchmarksAsistente(argc, argv, [] { escenas().clear(); });
 }

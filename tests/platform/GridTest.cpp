@@ -190,6 +190,18 @@ TEST_F(GridTest, ADrawnButtonIsPressedAsAButtonWidgetIs) {
     }
 }
 
+// A hand scrolls to a button below the rows in sight before pressing it.
+TEST_F(GridTest, AButtonOutOfSightIsScrolledToAndPressed) {
+    fill(40);
+    grid.addCellButton(3, 38, QStringLiteral("..."), QSize(30, 20));
+    QSignalSpy presses(&grid, &Grid::cellButtonClicked);
+    ASSERT_FALSE(griddriver::inView(grid, 3, 38));
+    EXPECT_TRUE(griddriver::pressButton(grid, 3, 38));
+    EXPECT_TRUE(griddriver::inView(grid, 3, 38));
+    ASSERT_EQ(presses.count(), 1);
+    EXPECT_EQ(presses[0], (QList<QVariant>{3, 38}));
+}
+
 // Held down, the button is drawn sunk; a column out of sight draws none over its neighbour.
 TEST_F(GridTest, ADrawnButtonShowsWhenItIsHeldAndNotInAColumnOfWidthZero) {
     fill(2);

@@ -12,7 +12,8 @@ namespace wizardrun {
 //
 //   edit=COLUMN,ROW:TEXT   types TEXT into a cell of the page's grid and presses Return
 //   measure=LENGTH         the viewer's measuring tool now reads LENGTH, as after a measure
-//   copy=ROW               presses the "..." of "Med." in that row: the measurement into "M Usu"
+//   copy=ROW               presses the "..." of "Med." in that row with the mouse, where the grid
+//                          draws it, scrolled into view first: the measurement into "M Usu"
 //   photo=ROW[:BUTTONS]    presses the "..." of "Foto" in that row, then in the photo window the
 //                          buttons paste, accept or cancel, comma-separated, in order; without
 //                          them the window is closed by its close box
