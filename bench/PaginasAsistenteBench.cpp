@@ -1,5 +1,6 @@
 // The wizard's pages at the sizes of real budgets, on show as the user sees them: entering the
-// relation page and the measurement page, on the measurement page a cell edit, a row click and a
+// relation page (with the relations of the work file, and building them with none) and the
+// measurement page, on the measurement page a cell edit, a row click and a
 // repaint of the window, on the relation page a row click and "Ver" hiding every row and showing
 // them again, and the traceability table of every relation approved, at 1,000, 5,000 and 20,000
 // relations. Each step ends when the window
@@ -61,6 +62,21 @@ void BM_EntrarPaginaRelaciones(benchmark::State& state) {
     EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
     for (auto _ : state)
         escena.EntraPaginaRelaciones();
+    Filas(state, *escena.asistente->Rejilla_Casar);
+}
+
+// Page 2 entered with no relations yet, as with no work file: they are built from the budget and
+// the model before the grid shows them. A scene of its own, as its relations are not the work
+// file's.
+void BM_ConstruirPaginaRelaciones(benchmark::State& state) {
+    EscenaAsistente escena(static_cast<int>(state.range(0)), kElementos);
+    escena.Muestra();
+    for (auto _ : state) {
+        state.PauseTiming();
+        escena.asistente->EstructuraCompleta->TodosCasaCapitulo.Nulo();
+        state.ResumeTiming();
+        escena.EntraPaginaRelaciones();
+    }
     Filas(state, *escena.asistente->Rejilla_Casar);
 }
 
@@ -146,6 +162,7 @@ void Tamanos(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_EntrarPaginaRelaciones)->Apply(Tamanos);
+BENCHMARK(BM_ConstruirPaginaRelaciones)->Apply(Tamanos);
 BENCHMARK(BM_EntrarPaginaMediciones)->Apply(Tamanos);
 BENCHMARK(BM_EditarCeldaMediciones)->Apply(Tamanos);
 BENCHMARK(BM_ClicFilaMediciones)->Apply(Tamanos);

@@ -1,6 +1,6 @@
 #include "budget/CasaEstructuraCapitulos.h"
 
-#include "budget/Parametros.h"
+#include "budget/Campos.h"
 #include "budget/Textos.h"
 #include "platform/CodePage.h"
 
@@ -18,7 +18,8 @@ TCasaEstructuraCapitulos& TCasaEstructuraCapitulos::operator=(const QString& tex
     Nulo();
     if (texto.isEmpty())
         return *this;
-    TParametros campos;
+    // The fields are read in place: the grids' read back parses two triples a row.
+    TCampos campos;
     campos.Asigna(texto, u'|');
     Capitulo = platform::toSystemCodePage(campos.Cadena(1));
     SubCapitulo = platform::toSystemCodePage(campos.Cadena(2));

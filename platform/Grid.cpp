@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <utility>
 
@@ -127,7 +128,9 @@ QTableWidgetItem* Grid::item(int column, int row) const {
 }
 
 // A cell that has no item yet gets one written whole before it enters the table: the table then
-// tells its view once, where each role written into an item in the table tells it again.
+// tells its view once, where each role written into an item in the table tells it again. Within
+// an update it need not tell it at all: the view repaints whole when the update ends, and a new
+// item is in no open editor.
 template <typename Write> void Grid::writeItem(int column, int row, Write&& write) {
     if (QTableWidgetItem* found = item(column, row)) {
         write(*found);
@@ -137,6 +140,7 @@ template <typename Write> void Grid::writeItem(int column, int row, Write&& writ
         return;
     auto* made = new QTableWidgetItem();
     write(*made);
+    const QSignalBlocker quiet(updates_ > 0 ? table_->model() : nullptr);
     table_->setItem(row - 1, column, made);
 }
 
@@ -145,7 +149,11 @@ QString Grid::cell(int column, int row) const {
     return found != nullptr ? found->text() : QString();
 }
 
+// A cell that holds nothing reads and shows as empty and unticked: writing that into it makes no
+// item, so that a fill pays only for the cells that show something.
 void Grid::setCell(int column, int row, const QString& text) {
+    if (text.isEmpty() && item(column, row) == nullptr)
+        return;
     writeItem(column, row, [&text](QTableWidgetItem& target) { target.setText(text); });
 }
 
@@ -159,10 +167,10 @@ void Grid::setNumber(int column, int row, double value, const QString& text) {
 
 std::optional<double> Grid::keptNumber(int column, int row) const {
     const QTableWidgetItem* found = item(column, row);
-    if (found == nullptr || !found->data(KeptValueRole).isValid() ||
-        found->data(KeptTextRole).toString() != found->text())
+    const QVariant value = found != nullptr ? found->data(KeptValueRole) : QVariant();
+    if (!value.isValid() || found->data(KeptTextRole).toString() != found->text())
         return std::nullopt;
-    return found->data(KeptValueRole).toDouble();
+    return value.toDouble();
 }
 
 bool Grid::checked(int column, int row) const {
@@ -171,6 +179,8 @@ bool Grid::checked(int column, int row) const {
 }
 
 void Grid::setChecked(int column, int row, bool checked) {
+    if (!checked && item(column, row) == nullptr)
+        return;
     writeItem(column, row, [checked](QTableWidgetItem& target) {
         target.setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
     });

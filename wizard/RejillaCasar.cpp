@@ -122,6 +122,8 @@ void TMensurix_Wizard_Formulario::GestionarBotonesCasarDatos() {
     const bool ocultaAnulados = OcultarAnuladosCheckBox->isChecked();
     platform::GridUpdate actualizacion(rejilla);
     rejilla.showAllRows();
+    if (ver == VerTodos && !ocultaAnulados)
+        return;
     for (int fila = rejilla.rowCount() - 1; fila >= 1; --fila) {
         const bool sinBC3 = rejilla.cell(ColBC3, fila).isEmpty();
         const bool sinIFC = rejilla.cell(ColIFC, fila).isEmpty();
