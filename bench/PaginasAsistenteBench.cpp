@@ -1,6 +1,6 @@
 // The wizard's pages at the sizes of real budgets, on show as the user sees them: entering the
-// relation page (with the relations of the work file, and building them with none) and the
-// measurement page, on the measurement page a cell edit, a row click and a
+// relation page (with the relations of the work file, building them with none, and back from
+// page 3) and the measurement page, on the measurement page a cell edit, a row click and a
 // repaint of the window, on the relation page a row click and "Ver" hiding every row and showing
 // them again, and the traceability table of every relation approved, at 1,000, 5,000 and 20,000
 // relations. Each step ends when the window
@@ -91,6 +91,19 @@ void BM_EntrarPaginaMediciones(benchmark::State& state) {
     Filas(state, *escena.asistente->Rejilla_Mediciones);
 }
 
+// Page 2 through "Anterior" from page 3, which reads page 3 back before page 2 is filled: the
+// like of entering page 3 from page 2.
+void BM_VolverPaginaRelaciones(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        escena.EntraPaginaMediciones();
+        state.ResumeTiming();
+        escena.VuelvePaginaRelaciones();
+    }
+    Filas(state, *escena.asistente->Rejilla_Casar);
+}
+
 // "M Usu" of the first row typed in, as the user does: the editor opened, the text in, Return.
 void BM_EditarCeldaMediciones(benchmark::State& state) {
     EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
@@ -164,6 +177,7 @@ void Tamanos(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_EntrarPaginaRelaciones)->Apply(Tamanos);
 BENCHMARK(BM_ConstruirPaginaRelaciones)->Apply(Tamanos);
 BENCHMARK(BM_EntrarPaginaMediciones)->Apply(Tamanos);
+BENCHMARK(BM_VolverPaginaRelaciones)->Apply(Tamanos);
 BENCHMARK(BM_EditarCeldaMediciones)->Apply(Tamanos);
 BENCHMARK(BM_ClicFilaMediciones)->Apply(Tamanos);
 BENCHMARK(BM_RepintarMediciones)->Apply(Tamanos);
