@@ -3,10 +3,10 @@
 // page 3) and the measurement page, on the measurement page a cell edit, a row click and a
 // repaint of the window, on the relation page a row click and "Ver" hiding every row and showing
 // them again, and the traceability table of every relation approved, at 1,000, 5,000 and 20,000
-// relations. Each step ends when the window
-// has been painted, so what the grid lays out or draws counts. A row click shows the row's
-// elements by reading every element of the model once, whatever the grid: the model is kept at
-// 2,000 elements, so that what the rows cost is not lost in what the model costs.
+// relations. Each step ends when the window has been painted, so what the grid lays out or draws
+// counts. A row click shows the row's elements by reading every element of the model once,
+// whatever the grid: the model is kept at 2,000 elements, so that what the rows cost is not lost
+// in what the model costs.
 
 #include "bench/EscenaAsistente.h"
 #include "host/driver/GridDriver.h"
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -65,42 +66,44 @@ void BM_EntrarPaginaRelaciones(benchmark::State& state) {
     Filas(state, *escena.asistente->Rejilla_Casar);
 }
 
+// Times `paso` alone, each time after `antes`, which leaves the scene where the step starts.
+void MideTras(benchmark::State& state, const std::function<void()>& antes,
+              const std::function<void()>& paso) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        antes();
+        state.ResumeTiming();
+        paso();
+    }
+}
+
 // Page 2 entered with no relations yet, as with no work file: they are built from the budget and
 // the model before the grid shows them. A scene of its own, as its relations are not the work
 // file's.
 void BM_ConstruirPaginaRelaciones(benchmark::State& state) {
     EscenaAsistente escena(static_cast<int>(state.range(0)), kElementos);
     escena.Muestra();
-    for (auto _ : state) {
-        state.PauseTiming();
-        escena.asistente->EstructuraCompleta->TodosCasaCapitulo.Nulo();
-        state.ResumeTiming();
-        escena.EntraPaginaRelaciones();
-    }
+    MideTras(
+        state, [&] { escena.asistente->EstructuraCompleta->TodosCasaCapitulo.Nulo(); },
+        [&] { escena.EntraPaginaRelaciones(); });
     Filas(state, *escena.asistente->Rejilla_Casar);
 }
 
 void BM_EntrarPaginaMediciones(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        escena.EntraPaginaMediciones();
-        state.PauseTiming();
-        escena.VuelvePaginaRelaciones();
-        state.ResumeTiming();
-    }
+    const int relaciones = static_cast<int>(state.range(0));
+    EscenaAsistente& escena = DaEscena(relaciones);
+    MideTras(
+        state, [&] { DaEscenaRelaciones(relaciones); }, [&] { escena.EntraPaginaMediciones(); });
     Filas(state, *escena.asistente->Rejilla_Mediciones);
 }
 
 // Page 2 through "Anterior" from page 3, which reads page 3 back before page 2 is filled: the
 // like of entering page 3 from page 2.
 void BM_VolverPaginaRelaciones(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        escena.EntraPaginaMediciones();
-        state.ResumeTiming();
-        escena.VuelvePaginaRelaciones();
-    }
+    const int relaciones = static_cast<int>(state.range(0));
+    EscenaAsistente& escena = DaEscena(relaciones);
+    MideTras(
+        state, [&] { DaEscenaMediciones(relaciones); }, [&] { escena.VuelvePaginaRelaciones(); });
     Filas(state, *escena.asistente->Rejilla_Casar);
 }
 

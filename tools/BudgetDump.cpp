@@ -206,13 +206,11 @@ std::optional<Options> ReadOptions(const QStringList& arguments) {
 // the file's.
 bool Read(const QString& file, TMedicion& budget, bool& result, QStringList& errors) {
     const QFileInfo info(file);
-    if (!info.isFile() || !info.isReadable()) {
-        std::fprintf(stderr, "budget-dump: cannot read %s\n", qPrintable(file));
-        return false;
-    }
-    result = budget.ImportaBC3_B5D_Excel_Tovrin(file, errors, nullptr);
-    if (budget.HayPresupuesto(result)) {
-        return true;
+    if (info.isFile() && info.isReadable()) {
+        result = budget.ImportaBC3_B5D_Excel_Tovrin(file, errors, nullptr);
+        if (budget.HayPresupuesto(result)) {
+            return true;
+        }
     }
     std::fprintf(stderr, "budget-dump: cannot read %s\n", qPrintable(file));
     for (const QString& error : errors) {
