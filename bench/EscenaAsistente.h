@@ -2,8 +2,9 @@
 
 // The real wizard over a test-viewer model, for the benchmarks of its pages: a budget of as many
 // work units as relations, each with one measurement line; a work file beside the model that
-// pairs every work unit with the model's group of the same code, in units that take turns; and
-// the model of ModeloCodigos.h, whose elements carry those codes in turn.
+// pairs every work unit with the model's group of the same code, in units that take turns, with
+// photos of the view's size spread over the relations when asked for; and the model of
+// ModeloCodigos.h, whose elements carry those codes in turn.
 
 #include "bench/ModeloCodigos.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -23,13 +26,24 @@ inline QString DaPartidaBench(int numero) {
     return QStringLiteral("P%1").arg(numero, 5, 10, QLatin1Char('0'));
 }
 
+// A photo of the view as the viewer's screenshot gives it, a different one for each number.
+inline QImage DaFotoBench(int numero) {
+    QImage foto(800, 600, QImage::Format_BGR888);
+    foto.fill(QColor::fromHsv(numero * 37 % 360, 180, 220));
+    QPainter pintor(&foto);
+    pintor.drawText(foto.rect(), Qt::AlignCenter, QString::number(numero));
+    pintor.drawEllipse(100 + numero % 200, 100, 400, 300);
+    return foto;
+}
+
 class EscenaAsistente {
 public:
-    EscenaAsistente(int relaciones, int elementos) {
+    // `fotos` photos go to relations spread evenly over the list.
+    EscenaAsistente(int relaciones, int elementos, int fotos = 0) {
         qputenv("TMPDIR", QFile::encodeName(carpeta.path()));
         const QString presupuesto = carpeta.filePath(QStringLiteral("obra.bc3"));
         EscribePresupuesto(presupuesto, relaciones);
-        EscribeTrabajo(carpeta.filePath(QStringLiteral("edificio.FIE")), presupuesto, relaciones);
+        EscribeTrabajo(carpeta.filePath(QStringLiteral("edificio.FIE")), presupuesto, relaciones, fotos);
         QStringList partidas;
         for (int i = 0; i < relaciones; ++i)
             partidas.append(DaPartidaBench(i));
@@ -81,7 +95,8 @@ private:
             salida.write(texto + hijos + "|\r\n");
     }
 
-    static void EscribeTrabajo(const QString& fichero, const QString& presupuesto, int relaciones) {
+    static void EscribeTrabajo(const QString& fichero, const QString& presupuesto, int relaciones,
+                               int fotos) {
         const QString unidades[] = {QStringLiteral("m3"), QStringLiteral("m2"), QStringLiteral("Ud"),
                                     QStringLiteral("m")};
         TEstructuraCompletaCasaCapitulo documento;
@@ -93,6 +108,12 @@ private:
             casa->CasaEstructuraCapitulosIFC = casa->CasaEstructuraCapitulosBC3.ToString();
             casa->ResumenBC3 = QStringLiteral("Partida ") + DaPartidaBench(i);
             casa->Unidades = unidades[i % 4];
+        }
+        for (int i = 0; i < fotos; ++i) {
+            TImagen& imagen =
+                documento.TodosCasaCapitulo.DaCasaCapituloPosicion(i * relaciones / fotos)->Imagen;
+            imagen.Picture.setGraphic(platform::GraphicClass::Bitmap, DaFotoBench(i));
+            imagen.Tipo = TImagen::Bitmap;
         }
         documento.Exporta(fichero);
     }

@@ -1,0 +1,237 @@
+// The wizard's steps that carry the relations' photos, at the size of a real job: 20,000 relations
+// with 160 photos of 800 x 600, beside the same relations without photos. On the relation page a
+// drag, a re-pairing by the menu and an undo; entering the measurement page; "Grabar" there; and
+// opening the job, the page-0 check that reads the work file, then the relation page it leads to.
+// The memory benchmark gives the growth of the resident size over 20 drags, each of which keeps
+// an undo copy of the whole document. The plain write and read of the photos' bytes, as the work
+// file holds them, are the floor of "Grabar" and of opening.
+
+#include "bench/EscenaAsistente.h"
+#include "host/driver/GridDriver.h"
+#include "host/driver/MenuDriver.h"
+#include "platform/FileReplace.h"
+#include "platform/Grid.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QImageWriter>
+#include <QMenu>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr int kRelaciones = 20000;
+constexpr int kElementos = 2000;
+constexpr int kArrastresMemoria = 20;
+
+// One scene for each number of photos, made when first asked for, on page 2.
+std::map<int, std::unique_ptr<EscenaAsistente>>& escenas() {
+    static std::map<int, std::unique_ptr<EscenaAsistente>> todas;
+    return todas;
+}
+
+// The viewer's model is one for all scenes: its file is made the scene's own, so that the page-0
+// check finds the scene's work file.
+EscenaAsistente& DaEscena(int fotos) {
+    std::unique_ptr<EscenaAsistente>& escena = escenas()[fotos];
+    if (!escena) {
+        escena = std::make_unique<EscenaAsistente>(kRelaciones, kElementos, fotos);
+        escena->Muestra();
+        escena->EntraPaginaRelaciones();
+    }
+    testviewer::model().loadedFiles = {escena->carpeta.filePath(QStringLiteral("edificio.ifc"))};
+    return *escena;
+}
+
+EscenaAsistente& DaEscenaRelaciones(int fotos) {
+    EscenaAsistente& escena = DaEscena(fotos);
+    if (escena.asistente->PrincipalPageControl->currentIndex() == 3)
+        escena.VuelvePaginaRelaciones();
+    return escena;
+}
+
+EscenaAsistente& DaEscenaMediciones(int fotos) {
+    EscenaAsistente& escena = DaEscena(fotos);
+    if (escena.asistente->PrincipalPageControl->currentIndex() != 3)
+        escena.EntraPaginaMediciones();
+    return escena;
+}
+
+double MegasResidentes() {
+    std::ifstream estado("/proc/self/statm");
+    long paginas = 0;
+    long residentes = 0;
+    estado >> paginas >> residentes;
+    return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void MideTras(benchmark::State& state, const std::function<void()>& antes,
+              const std::function<void()>& paso) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        antes();
+        state.ResumeTiming();
+        paso();
+    }
+}
+
+// The "IFC" text of row 3 dropped on row 4, and back at the next drag: both rows are in view.
+void Arrastra(EscenaAsistente& escena) {
+    platform::Grid& rejilla = *escena.asistente->Rejilla_Casar;
+    if (!griddriver::dragRow(rejilla, 2, 3, 4))
+        throw std::runtime_error("the drag found no row");
+    QApplication::processEvents();
+}
+
+void BM_Arrastrar(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        Arrastra(escena);
+}
+
+// A scene of its own, the others dropped, so that no other benchmark's undo copies count.
+void BM_MemoriaArrastres(benchmark::State& state) {
+    escenas().clear();
+    for (auto _ : state) {
+        EscenaAsistente escena(kRelaciones, kElementos, static_cast<int>(state.range(0)));
+        escena.Muestra();
+        escena.EntraPaginaRelaciones();
+        const double antes = MegasResidentes();
+        for (int i = 0; i < kArrastresMemoria; ++i)
+            Arrastra(escena);
+        state.counters["MB_tras_20"] = MegasResidentes() - antes;
+        state.counters["MB_antes"] = antes;
+    }
+}
+
+// Row 1 left without its model group and row 2 without its work unit, as the user would find a
+// budget-only and a model-only row; the menu on row 1's empty "IFC" cell offers row 2's.
+void Desempareja(platform::Grid& rejilla) {
+    rejilla.setCell(2, 1, QString());
+    rejilla.setCell(1, 2, QString());
+}
+
+void RecasaPorMenu(EscenaAsistente& escena) {
+    platform::Grid& rejilla = *escena.asistente->Rejilla_Casar;
+    const QString candidato = rejilla.cell(2, 2);
+    griddriver::rightClick(rejilla, 2, 1);
+    QMenu& menu = *escena.asistente->RejillaPopupMenu;
+    QAction* item = menudriver::item(menu, candidato);
+    menu.hide();
+    if (item == nullptr)
+        throw std::runtime_error("the menu has no candidate");
+    item->trigger();
+    QApplication::processEvents();
+}
+
+void Deshace(EscenaAsistente& escena) {
+    escena.asistente->UndoAction->trigger();
+    QApplication::processEvents();
+}
+
+void BM_RecasarMenu(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    platform::Grid& rejilla = *escena.asistente->Rejilla_Casar;
+    Desempareja(rejilla);
+    // Each re-pairing after the undo of the one before, so that the rows are unpaired again.
+    bool recasado = false;
+    const auto deshaceAnterior = [&] {
+        if (std::exchange(recasado, true))
+            Deshace(escena);
+    };
+    MideTras(state, deshaceAnterior, [&] { RecasaPorMenu(escena); });
+    Deshace(escena);
+}
+
+void BM_Deshacer(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    MideTras(
+        state, [&] { Arrastra(escena); }, [&] { Deshace(escena); });
+}
+
+void BM_EntrarPaginaMediciones(benchmark::State& state) {
+    const int fotos = static_cast<int>(state.range(0));
+    EscenaAsistente& escena = DaEscena(fotos);
+    MideTras(
+        state, [&] { DaEscenaRelaciones(fotos); }, [&] { escena.EntraPaginaMediciones(); });
+}
+
+void BM_Grabar(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        escena.asistente->GrabarButton->click();
+        QApplication::processEvents();
+    }
+}
+
+// The page-0 check reads the work file that "Grabar" wrote, then the relation page shows it.
+void BM_AbrirTrabajo(benchmark::State& state) {
+    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        escena.asistente->PrincipalPageControl->setCurrentIndex(0);
+        escena.asistente->PaginaDefinicionFicheros();
+        escena.EntraPaginaRelaciones();
+    }
+}
+
+// The bytes of the photos as the work file holds them: Base64 of a BMP file each.
+QByteArray BytesFotos(int fotos) {
+    QByteArray todos;
+    for (int i = 0; i < fotos; ++i) {
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "BMP").write(DaFotoBench(i));
+        todos += bmp.toBase64() + "\r\n";
+    }
+    return todos;
+}
+
+void BM_EscribirBytesFotos(benchmark::State& state) {
+    const QByteArray bytes = BytesFotos(static_cast<int>(state.range(0)));
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("fotos"));
+    for (auto _ : state) {
+        if (platform::replaceFile(fichero, bytes) != platform::FileWriteError::None)
+            state.SkipWithError("not written");
+    }
+    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+
+void BM_LeerBytesFotos(benchmark::State& state) {
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("fotos"));
+    platform::replaceFile(fichero, BytesFotos(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        QFile entrada(fichero);
+        entrada.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(entrada.readAll());
+    }
+}
+
+void ConFotos(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("fotos")->Arg(0)->Arg(160)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Arrastrar)->Apply(ConFotos)->Iterations(10);
+BENCHMARK(BM_RecasarMenu)->Apply(ConFotos)->Iterations(5);
+BENCHMARK(BM_Deshacer)->Apply(ConFotos)->Iterations(5);
+BENCHMARK(BM_EntrarPaginaMediciones)->Apply(ConFotos)->Iterations(3);
+BENCHMARK(BM_Grabar)->Apply(ConFotos)->Iterations(3);
+BENCHMARK(BM_AbrirTrabajo)->Apply(ConFotos)->Iterations(3);
+BENCHMARK(BM_EscribirBytesFotos)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LeerBytesFotos)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MemoriaArrastres)->Apply(ConFotos)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return EjecutaBenchmarksAsistente(argc, argv, [] { escenas().clear(); });
+}
