@@ -2,12 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace platform {
 namespace {
 
-// A step of the scroll bar, a row, every tick: slow enough to stop on the row wanted, fast
-// enough for a long list.
+// A tick of the timer: short enough that the rows move smoothly, long enough for the hand to
+// stop on the row wanted while the steps are still small.
 constexpr int kStepInterval = 60;
 
 } // namespace
@@ -18,7 +19,11 @@ EdgeScroll::EdgeScroll(QAbstractItemView& view) : view_(view) {
 }
 
 void EdgeScroll::follow(QPoint position) {
-    direction_ = directionAt(position);
+    const int direction = directionAt(position);
+    if (direction != direction_)
+        lastStep_ = 0;
+    direction_ = direction;
+    pastEdge_ = direction == 0 ? 0 : distancePast(position);
     if (direction_ == 0)
         timer_.stop();
     else if (!timer_.isActive())
@@ -27,6 +32,8 @@ void EdgeScroll::follow(QPoint position) {
 
 void EdgeScroll::stop() {
     timer_.stop();
+    direction_ = 0;
+    lastStep_ = 0;
 }
 
 // Past the edge counts as near it: a hand that overshoots onto the header or below the grid
@@ -43,15 +50,21 @@ int EdgeScroll::directionAt(QPoint position) const {
     return 0;
 }
 
+int EdgeScroll::distancePast(QPoint position) const {
+    const QRect area = view_.viewport()->rect();
+    return std::max({0, area.top() - position.y(), position.y() - area.bottom()});
+}
+
 // At the end of the rows there is nothing left to do; stopping there also ends a scroll whose
 // mouse release never came.
 void EdgeScroll::step() {
     QScrollBar* bar = view_.verticalScrollBar();
+    const int speed = 1 + pastEdge_ / std::max(view_.autoScrollMargin(), 1);
+    lastStep_ = std::min(lastStep_ + speed, std::max(bar->pageStep(), 1) * speed);
     const int before = bar->value();
-    bar->triggerAction(direction_ < 0 ? QAbstractSlider::SliderSingleStepSub
-                                      : QAbstractSlider::SliderSingleStepAdd);
+    bar->setValue(before + direction_ * lastStep_);
     if (bar->value() == before)
-        timer_.stop();
+        stop();
 }
 
 } // namespace platform

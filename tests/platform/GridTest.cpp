@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -437,6 +438,44 @@ TEST_F(GridTest, AHeldDragScrollsOnlyNearOrPastTheTopOrBottomEdge) {
         EXPECT_EQ(moved(), c.direction) << c.what;
         griddriver::release(grid, {x, -10});
     }
+    EXPECT_TRUE(drops.isEmpty());
+}
+
+// A row thousands of rows away was a long wait at a row a tick: each tick scrolls a row further than
+// the last, up to a page held at the edge, and further still the farther past the edge the hand is.
+TEST_F(GridTest, AHeldDragScrollsFasterTheLongerAndTheFartherPastTheEdgeItIsHeld) {
+    fill(400);
+    grid.setRowDragEnabled(true);
+    QScrollBar* rows = grid.rowScrollBar();
+    const int page = rows->pageStep();
+    const QPoint bottom = griddriver::edge(grid, 1, true);
+    // The rows each tick scrolled until the last row came into view.
+    const auto steps = [&](int pastEdge) {
+        rows->setValue(0);
+        QList<int> made;
+        int last = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(rows, &QScrollBar::valueChanged, [&](int value) {
+                made.append(value - last);
+                last = value;
+            });
+        griddriver::startDrag(grid, 1, 2);
+        griddriver::moveHeld(grid, bottom + QPoint(0, pastEdge));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rows->value() == rows->maximum(); }, 20000)) << pastEdge;
+        griddriver::release(grid, {bottom.x(), -10});
+        QObject::disconnect(counting);
+        return made;
+    };
+
+    const QList<int> atTheEdge = steps(0);
+    ASSERT_GT(atTheEdge.size(), 2);
+    EXPECT_EQ(atTheEdge.mid(0, 3), (QList<int>{1, 2, 3})) << "the first steps are small";
+    EXPECT_EQ(*std::max_element(atTheEdge.begin(), atTheEdge.end()), page) << "a page a tick at most";
+    EXPECT_LT(atTheEdge.size(), 400 / (page / 2)) << "faster than a row a tick";
+
+    const QList<int> wellPast = steps(100);
+    EXPECT_GT(*std::max_element(wellPast.begin(), wellPast.end()), page);
+    EXPECT_LT(wellPast.size(), atTheEdge.size());
     EXPECT_TRUE(drops.isEmpty());
 }
 
