@@ -1,9 +1,32 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 namespace platform {
 namespace {
 
 constexpr char unmappable = '?';
+
+// Texts are converted a run at a time: a run of ASCII, which every code page keeps as it is,
+// needs no table. Photos travel through the work file as long lines of Base64.
+constexpr qsizetype kRun = 256;
+
+// Whether every unit is below 0x80, looking at a machine word of units at once.
+template <typename Unit> bool isAscii(const Unit* first, const Unit* last) {
+    constexpr std::size_t perWord = sizeof(quint64) / sizeof(Unit);
+    constexpr quint64 highBits = sizeof(Unit) == 1 ? 0x8080808080808080ULL : 0xFF80FF80FF80FF80ULL;
+    quint64 seen = 0;
+    for (; last - first >= static_cast<std::ptrdiff_t>(perWord); first += perWord) {
+        quint64 word = 0;
+        std::memcpy(&word, first, sizeof word);
+        seen |= word;
+    }
+    for (; first != last; ++first)
+        seen |= static_cast<std::make_unsigned_t<Unit>>(*first);
+    return (seen & highBits) == 0;
+}
 
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. Its five unassigned bytes (0x81,
 // 0x8D, 0x8F, 0x90, 0x9D) decode to the C1 controls of the same value, as Windows does, so
@@ -83,10 +106,20 @@ QString CodePage::decode(QByteArrayView bytes) const {
 void CodePage::appendDecoded(QByteArrayView bytes, QString& text) const {
     const qsizetype start = text.size();
     text.resize(start + bytes.size());
-    QChar* out = text.data() + start;
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        *out++ = QChar(code < 0x80 ? char16_t(code) : upperHalf_[code - 0x80]);
+    auto* out = reinterpret_cast<char16_t*>(text.data()) + start;
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    while (in != end) {
+        const char* const runEnd = in + std::min<qsizetype>(kRun, end - in);
+        if (isAscii(in, runEnd)) {
+            out = std::transform(in, runEnd, out, [](char byte) { return static_cast<char16_t>(byte); });
+            in = runEnd;
+            continue;
+        }
+        for (; in != runEnd; ++in) {
+            const auto code = static_cast<unsigned char>(*in);
+            *out++ = code < 0x80 ? char16_t(code) : upperHalf_[code - 0x80];
+        }
     }
 }
 
@@ -113,11 +146,20 @@ void CodePage::appendEncoded(QStringView text, QByteArray& bytes) const {
     char* out = first;
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
-    while (in != end) {
-        const char16_t unit = *in++;
-        *out++ = byteOf(unit);
-        if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in))
-            ++in;
+    while (in < end) {
+        const char16_t* const runEnd = in + std::min<qsizetype>(kRun, end - in);
+        if (isAscii(in, runEnd)) {
+            out = std::transform(in, runEnd, out, [](char16_t unit) { return static_cast<char>(unit); });
+            in = runEnd;
+            continue;
+        }
+        // A pair cut by the end of the run is still one character.
+        while (in < runEnd) {
+            const char16_t unit = *in++;
+            *out++ = byteOf(unit);
+            if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in))
+                ++in;
+        }
     }
     bytes.truncate(start + (out - first));
 }

@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -57,6 +63,85 @@ QStringList splitLines(QStringView text) {
     return lines;
 }
 
+namespace {
+
+// Where the next line end lies from `from` on; the size of the bytes when there is none. Each
+// kind of line end is looked for once and kept until the lines pass it.
+class LineEnds final {
+public:
+    explicit LineEnds(QByteArrayView bytes) : bytes_(bytes) {}
+
+    qsizetype next(qsizetype from) {
+        if (cr_ < from)
+            cr_ = find('\r', from);
+        if (lf_ < from)
+            lf_ = find('\n', from);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    qsizetype find(char end, qsizetype from) const {
+        const void* found =
+            std::memchr(bytes_.data() + from, end, static_cast<std::size_t>(bytes_.size() - from));
+        return found != nullptr ? static_cast<const char*>(found) - bytes_.data() : bytes_.size();
+    }
+
+    QByteArrayView bytes_;
+    qsizetype cr_ = -1;
+    qsizetype lf_ = -1;
+};
+
+// The lines, without their ends, as splitLines finds them.
+std::vector<QByteArrayView> lineBytes(QByteArrayView bytes) {
+    std::vector<QByteArrayView> lines;
+    LineEnds ends(bytes);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = ends.next(start);
+        lines.push_back(bytes.sliced(start, end - start));
+        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
+    }
+    return lines;
+}
+
+// From this many bytes on, a file's lines are decoded on a thread for each processor: a smaller
+// one decodes in less time than threads take to start.
+constexpr qsizetype decodeInPiecesFrom = 1024 * 1024;
+
+// Runs work(from, to) over 0 .. total - 1 in one piece for each processor, each on a thread of its
+// own where one can be had.
+void runInPieces(qsizetype total, const std::function<void(qsizetype, qsizetype)>& work) {
+    const qsizetype pieces = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::future<void>> running;
+    running.reserve(static_cast<std::size_t>(pieces));
+    for (qsizetype piece = 0; piece < pieces; ++piece)
+        running.push_back(std::async(std::launch::async | std::launch::deferred, work, total * piece / pieces,
+                                     total * (piece + 1) / pieces));
+    for (std::future<void>& piece : running)
+        piece.get();
+}
+
+// The lines of bytes in the code page, as splitLines would give them from the decoded text. Each
+// line is decoded on its own, so that no text of the whole file is made first: work files carry
+// photos and run to hundreds of megabytes.
+QStringList decodeLines(QByteArrayView bytes, const CodePage& codePage) {
+    const std::vector<QByteArrayView> found = lineBytes(bytes);
+    QStringList lines(static_cast<qsizetype>(found.size()));
+    QString* const decoded = lines.data();
+    const auto decode = [&](qsizetype from, qsizetype to) {
+        for (qsizetype line = from; line < to; ++line)
+            decoded[line] = codePage.decode(found[static_cast<std::size_t>(line)]);
+    };
+    if (bytes.size() < decodeInPiecesFrom)
+        decode(0, lines.size());
+    else
+        runInPieces(lines.size(), decode);
+    return lines;
+}
+
+} // namespace
+
 std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& codePage) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
@@ -65,8 +150,9 @@ std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& c
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     const ByteOrderMark* mark = markOf(bytes);
-    return TextFileLines{splitLines(decodeText(bytes, codePage)),
-                         mark ? std::optional(mark->encoding) : std::nullopt};
+    if (!mark)
+        return TextFileLines{decodeLines(bytes, codePage), std::nullopt};
+    return TextFileLines{splitLines(decodeText(bytes, codePage)), mark->encoding};
 }
 
 std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage) {
@@ -87,19 +173,18 @@ QByteArray encodeLines(const QStringList& lines, QStringConverter::Encoding unic
 }
 
 QByteArray encodeLines(const QStringList& lines, const CodePage& codePage) {
-    qsizetype size = 0;
+    CodePageLines text(codePage);
     for (const QString& line : lines)
-        size += line.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (const QString& line : lines) {
-        codePage.appendEncoded(line, bytes);
-        bytes += "\r\n";
-    }
-    return bytes;
+        text.append(line);
+    return text.bytes();
 }
 
 } // namespace
+
+void CodePageLines::append(QStringView line) {
+    codePage_.appendEncoded(line, bytes_);
+    bytes_ += "\r\n";
+}
 
 bool writeTextLines(const QString& path, const QStringList& lines, const CodePage& codePage) {
     // Where no temporary file can be made beside it, the file is written in place.

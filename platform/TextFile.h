@@ -29,6 +29,19 @@ struct TextFileLines {
 std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& codePage = windows1252());
 std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage = windows1252());
 
+// Lines in the code page, each followed by CR LF, as writeTextLines writes them, taken one at a
+// time: a writer of a long file need not keep a list of all its lines first.
+class CodePageLines final {
+public:
+    explicit CodePageLines(const CodePage& codePage = windows1252()) : codePage_(codePage) {}
+    void append(QStringView line);
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    const CodePage& codePage_;
+    QByteArray bytes_;
+};
+
 // Writes every line in the code page, without a byte-order mark, each followed by CR LF, and
 // replaces the file only once everything is written. False when it could not be written.
 bool writeTextLines(const QString& path, const QStringList& lines, const CodePage& codePage = windows1252());

@@ -52,7 +52,23 @@ TEST(CodePage, UnmappableCharactersBecomeOneQuestionMarkEach) {
         EXPECT_EQ(platform::toSystemCodePage(QString::fromUtf8(c.utf8)), QByteArray(c.expected)) << c.utf8;
     // Halves of a pair standing alone, which no UTF-8 text can hold.
     EXPECT_EQ(platform::toSystemCodePage(u"a\xD83D"), QByteArray("a?"));
-    EXPECT_EQ(platform::toSystemCodePage(u"\xDE00\xD83D" u"b"), QByteArray("??b"));
+    EXPECT_EQ(platform::toSystemCodePage(u"\xDE00\xD83D"
+                                         u"b"),
+              QByteArray("??b"));
+}
+
+// Long texts are converted a run at a time, ASCII runs apart: a character of the upper half, or a
+// pair of halves, must come out the same wherever it falls, across a run's end too.
+TEST(CodePage, LongTextsConvertTheSameWhereverTheirOtherCharactersFall) {
+    for (const qsizetype at : {0, 1, 7, 8, 254, 255, 256, 257, 511, 512, 1000}) {
+        const QString before(at, u'a');
+        const QString text = before + QString::fromUtf8("\xC3\xB1\xE2\x82\xAC") + QString(300, u'b');
+        const QByteArray bytes = QByteArray(at, 'a') + "\xF1\x80" + QByteArray(300, 'b');
+        EXPECT_EQ(platform::toSystemCodePage(text), bytes) << at;
+        EXPECT_EQ(platform::fromSystemCodePage(bytes), text) << at;
+        const QString pair = before + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(300, u'b');
+        EXPECT_EQ(platform::toSystemCodePage(pair), QByteArray(at, 'a') + '?' + QByteArray(300, 'b')) << at;
+    }
 }
 
 TEST(CodePage, AppendsToWhatIsThere) {

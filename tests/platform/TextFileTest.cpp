@@ -50,8 +50,33 @@ TEST(TextFile, LinesEndAtCrLfCrOrLf) {
         {"a\r\r\nb", {a, none, b}},
         {"a\n\rb", {a, none, b}},
     };
-    for (const Case& c : cases)
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lineas.txt"));
+    for (const Case& c : cases) {
         EXPECT_EQ(platform::splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+        writeFileBytes(path, c.text);
+        EXPECT_EQ(platform::readTextLines(path), c.lines) << "read from a file: " << c.text;
+    }
+}
+
+// A file of megabytes is split into lines before its lines are decoded, on several threads: its
+// lines must be those of the whole text decoded, whatever their ends and characters.
+TEST(TextFile, ALongFileReadsAsItsWholeTextSplit) {
+    const QByteArray ends[] = {"\r\n", "\r", "\n", "\n\n", "\r\r\n"};
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < 3 * 1024 * 1024; ++line) {
+        QByteArray text(line % 700, static_cast<char>('a' + line % 26));
+        if (line % 3 == 0 && !text.isEmpty())
+            text[text.size() / 2] = static_cast<char>(0x80 + line % 128);
+        bytes += text + ends[line % 5];
+    }
+    bytes += "sin fin de linea \xF1";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("largo.txt"));
+    writeFileBytes(path, bytes);
+    const std::optional<QStringList> read = platform::readTextLines(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(*read == platform::splitLines(platform::decodeText(bytes)));
 }
 
 TEST(TextFile, WritesTheCodePageWithCrLfAfterEveryLineAndReadsItBack) {
