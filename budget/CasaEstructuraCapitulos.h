@@ -21,4 +21,6 @@ public:
     // "A | B | C": the separators stand wherever something precedes them or a work-unit code
     // follows, so an empty level still shows its place.
     QString ToString() const;
+
+    bool operator==(const TCasaEstructuraCapitulos&) const = default;
 };

@@ -157,7 +157,7 @@ void Grid::setCell(int column, int row, const QString& text) {
     writeItem(column, row, [&text](QTableWidgetItem& target) { target.setText(text); });
 }
 
-void Grid::setNumber(int column, int row, double value, const QString& text) {
+void Grid::setKeptCell(int column, int row, const QString& text, const QVariant& value) {
     writeItem(column, row, [&](QTableWidgetItem& target) {
         target.setText(text);
         target.setData(KeptValueRole, value);
@@ -165,12 +165,23 @@ void Grid::setNumber(int column, int row, double value, const QString& text) {
     });
 }
 
-std::optional<double> Grid::keptNumber(int column, int row) const {
+// The text kept is the very text given, so while it stands the comparison costs nothing, however
+// long the text.
+QVariant Grid::keptValue(int column, int row) const {
     const QTableWidgetItem* found = item(column, row);
     const QVariant value = found != nullptr ? found->data(KeptValueRole) : QVariant();
     if (!value.isValid() || found->data(KeptTextRole).toString() != found->text())
-        return std::nullopt;
-    return value.toDouble();
+        return {};
+    return value;
+}
+
+void Grid::setNumber(int column, int row, double value, const QString& text) {
+    setKeptCell(column, row, text, value);
+}
+
+std::optional<double> Grid::keptNumber(int column, int row) const {
+    const QVariant value = keptValue(column, row);
+    return value.isValid() ? std::optional<double>(value.toDouble()) : std::nullopt;
 }
 
 bool Grid::checked(int column, int row) const {

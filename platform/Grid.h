@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -44,11 +45,15 @@ public:
 
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
-    // A number cell shows the text and keeps the value, so that reading it back does not round
-    // it to what the text shows.
+    // A cell that shows the text and keeps what it stands for, so that reading it back need not
+    // parse or decode the text.
+    void setKeptCell(int column, int row, const QString& text, const QVariant& value);
+    // The value the cell was given, while its text is still the one given with it; invalid once
+    // the user or the program wrote another text.
+    QVariant keptValue(int column, int row) const;
+    // A number cell keeps its value, so that reading it back does not round it to what the text
+    // shows.
     void setNumber(int column, int row, double value, const QString& text);
-    // The value the cell was given, while its text is still the one given with it; nullopt
-    // once the user or the program wrote another text.
     std::optional<double> keptNumber(int column, int row) const;
     bool checked(int column, int row) const;
     void setChecked(int column, int row, bool checked);

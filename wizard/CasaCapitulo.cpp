@@ -22,6 +22,17 @@ TCasaCapitulo& TCasaCapitulo::operator=(const TCasaCapitulo& otra) {
     return *this;
 }
 
+bool TCasaCapitulo::EsIgual(const TCasaCapitulo& otra) const {
+    return CasaEstructuraCapitulosBC3 == otra.CasaEstructuraCapitulosBC3 &&
+           CasaEstructuraCapitulosIFC == otra.CasaEstructuraCapitulosIFC && Unidades == otra.Unidades &&
+           MedicionBC3 == otra.MedicionBC3 && MedicionIFC == otra.MedicionIFC &&
+           MedicionUsuario == otra.MedicionUsuario && Anulado == otra.Anulado && Oculto == otra.Oculto &&
+           Aprobado == otra.Aprobado && Numero == otra.Numero && EntidadesIFC == otra.EntidadesIFC &&
+           AreaIFC == otra.AreaIFC && VolumenIFC == otra.VolumenIFC && Imagen.MismaImagen(otra.Imagen) &&
+           TotalItemsBC3 == otra.TotalItemsBC3 && ResumenBC3 == otra.ResumenBC3 &&
+           PrecioBC3 == otra.PrecioBC3 && Densidad == otra.Densidad;
+}
+
 void TCasaCapitulo::Nulo() {
     CasaEstructuraCapitulosBC3.Nulo();
     CasaEstructuraCapitulosIFC.Nulo();

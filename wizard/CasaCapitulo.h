@@ -20,7 +20,12 @@ public:
     // Zeroes the quantities, counts and density; price, texts, flags and photo stay.
     void BorraMediciones();
     // Appends the relation's block of the work file as one item.
-    void Exporta(QStringList& lista);
+    void Exporta(QStringList& lista) const;
+    // That block.
+    QString DaBloque() const;
+    // Every field the same, and the same photo; the photo's stored text form aside, which every
+    // reader makes anew from the picture.
+    bool EsIgual(const TCasaCapitulo& otra) const;
 
     TCasaEstructuraCapitulos CasaEstructuraCapitulosBC3;
     TCasaEstructuraCapitulos CasaEstructuraCapitulosIFC;

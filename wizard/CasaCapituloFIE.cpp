@@ -1,11 +1,14 @@
 // The relation blocks of the work file.
 #include "budget/Numeros.h"
+#include "budget/Piezas.h"
 #include "budget/Textos.h"
 #include "platform/CodePage.h"
 #include "wizard/LineasFIE.h"
 #include "wizard/TodosCasaCapitulo.h"
 
 #include <QLatin1String>
+#include <future>
+#include <vector>
 
 namespace {
 
@@ -77,12 +80,34 @@ bool Asigna(TCasaCapitulo& casa, const QString& clave, const QString& valor) {
     return false;
 }
 
-// The lines of one relation block, added only when their condition holds.
+// A photo of the work file, decoded once every block is read, with the place in the error list
+// where a block that failed would have put its message.
+struct TFotoFIE {
+    TCasaCapitulo* Casa;
+    QString Texto;
+    qsizetype Error;
+    bool Leida = false;
+};
+
+// A photo of the view takes milliseconds to decode and a job holds hundreds: they are decoded at
+// once, each into its own relation.
+void DecodificaFotos(std::vector<TFotoFIE>& fotos) {
+    const auto total = static_cast<qsizetype>(fotos.size());
+    const auto decodifica = [&fotos](qsizetype desde, qsizetype hasta) {
+        for (qsizetype i = desde; i < hasta; ++i) {
+            TFotoFIE& foto = fotos[static_cast<std::size_t>(i)];
+            foto.Leida = foto.Casa->Imagen.ConvierteTextoBitmap(TImagen::Bitmap, foto.Texto);
+        }
+    };
+    for (auto& pieza : LanzaPiezas(total, total > 1 ? std::launch::async : std::launch::deferred, decodifica))
+        pieza.get();
+}
+
+// The lines of one relation block, added only when their condition holds. The block is joined
+// once at its end, at its whole size: a photo's line alone runs to megabytes.
 class TBloque final {
 public:
-    void Texto(const char* clave, const QString& valor) {
-        lineas_.append(LineaFIE(QLatin1String(clave), valor));
-    }
+    void Texto(const char* clave, const QString& valor) { lineas_.append({clave, ValorFIE(valor)}); }
     void Codigo(const char* clave, const QByteArray& codigo) {
         Texto(clave, platform::fromSystemCodePage(codigo));
     }
@@ -98,15 +123,37 @@ public:
         if (valor != 0)
             Texto(clave, NumeroFIE(valor, 3));
     }
-    QString Junta() { return lineas_.join(QLatin1Char('\n')); }
+    QString Junta() const {
+        const QLatin1StringView margen("\n   ");
+        const QLatin1StringView fin("\nFIN");
+        qsizetype largo = apertura.size() + fin.size();
+        for (const auto& [clave, valor] : lineas_)
+            largo += margen.size() + qstrlen(clave) + 1 + valor.size();
+        QString bloque;
+        bloque.reserve(largo);
+        bloque += apertura;
+        for (const auto& [clave, valor] : lineas_) {
+            bloque += margen;
+            bloque += QLatin1StringView(clave);
+            bloque += QLatin1Char(',');
+            bloque += valor;
+        }
+        bloque += fin;
+        return bloque;
+    }
 
 private:
-    QStringList lineas_{QStringLiteral("CASACAPITULO")};
+    static constexpr QLatin1StringView apertura{"CASACAPITULO"};
+    QList<std::pair<const char*, QString>> lineas_;
 };
 
 } // namespace
 
-void TCasaCapitulo::Exporta(QStringList& lista) {
+void TCasaCapitulo::Exporta(QStringList& lista) const {
+    lista.append(DaBloque());
+}
+
+QString TCasaCapitulo::DaBloque() const {
     TBloque bloque;
     bloque.Codigo("CAPITULOBC3", CasaEstructuraCapitulosBC3.Capitulo);
     bloque.Codigo("SUBCAPITULOBC3", CasaEstructuraCapitulosBC3.SubCapitulo);
@@ -128,13 +175,13 @@ void TCasaCapitulo::Exporta(QStringList& lista) {
     bloque.Entero("ENTIDADESIFC", EntidadesIFC);
     bloque.Real("DENSIDAD", Densidad);
     bloque.Entero("TOTALITEMSSBC3", TotalItemsBC3);
-    const QString foto = Imagen.ConvierteBitmapTexto();
+    const QString foto = Imagen.DaTextoBitmap().Texto;
     if (!foto.isEmpty())
         bloque.Texto("IMAGEN", foto);
-    lista.append(bloque.Junta() + QStringLiteral("\nFIN"));
+    return bloque.Junta();
 }
 
-void TTodosCasaCapitulo::Exporta(QStringList& lista) {
+void TTodosCasaCapitulo::Exporta(QStringList& lista) const {
     for (const auto& casa : casas_)
         casa->Exporta(lista);
 }
@@ -151,9 +198,9 @@ bool TTodosCasaCapitulo::LeeCasaCapituloFIE(const QStringList& lineas, QStringLi
     };
     const auto lee = [&](const QString& linea) {
         const qsizetype coma = linea.indexOf(QLatin1Char(','));
-        const QString clave = Recorta(coma >= 0 ? linea.left(coma) : linea);
+        const QString clave = Recorta(coma >= 0 ? QStringView(linea).left(coma) : QStringView(linea));
         if (coma >= 0)
-            valor = Recorta(linea.mid(coma + 1));
+            valor = Recorta(QStringView(linea).mid(coma + 1));
         if (clave == QLatin1String("FIN"))
             return true;
         if (clave == QLatin1String("IMAGEN"))
@@ -162,18 +209,26 @@ bool TTodosCasaCapitulo::LeeCasaCapituloFIE(const QStringList& lineas, QStringLi
             error(clave);
         return false;
     };
+    std::vector<TFotoFIE> fotos;
     const auto cierra = [&] {
         if (!casa->CasaEstructuraCapitulosBC3.Vacio() || !casa->CasaEstructuraCapitulosIFC.Vacio()) {
-            if (!foto.isEmpty() && !casa->Imagen.ConvierteTextoBitmap(TImagen::Bitmap, foto)) {
-                casa->Imagen.Picture.clear();
-                casa->Imagen.Tipo = TImagen::Ninguno;
-                error(QStringLiteral("IMAGEN no es una imagen"));
-            }
+            if (!foto.isEmpty())
+                fotos.push_back({casa.get(), foto, errores.size()});
             casas_.push_back(std::move(casa));
         }
         casa = std::make_unique<TCasaCapitulo>();
         foto.clear();
     };
     LeeBloques(lineas, QStringLiteral("CASACAPITULO"), lee, cierra);
+    DecodificaFotos(fotos);
+    // From the last, so that each message goes where its block was read among the others.
+    for (auto leida = fotos.rbegin(); leida != fotos.rend(); ++leida) {
+        if (leida->Leida)
+            continue;
+        leida->Casa->Imagen.Picture.clear();
+        leida->Casa->Imagen.Tipo = TImagen::Ninguno;
+        errores.insert(leida->Error, QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen"));
+        correcto = false;
+    }
     return correcto;
 }

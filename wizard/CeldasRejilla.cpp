@@ -16,6 +16,14 @@ void EscribeNumero(platform::Grid& rejilla, int columna, int fila, float valor) 
     rejilla.setNumber(columna, fila, valor, SmartDecimal(kPatron, valor));
 }
 
+void EscribeFoto(platform::Grid& rejilla, int fila, const TImagen& foto) {
+    const TImagen::TTextoBitmap forma = foto.DaTextoBitmap();
+    if (forma.Bitmap.isNull())
+        rejilla.setCell(ColFotoTexto, fila, forma.Texto);
+    else
+        rejilla.setKeptCell(ColFotoTexto, fila, forma.Texto, QVariant::fromValue(forma.Bitmap));
+}
+
 platform::CellClass ClaseCelda(int columna, int /*fila*/) {
     return columna == ColAnula || columna == ColAprobado ? platform::CellClass::CheckBox
                                                          : platform::CellClass::Text;
@@ -42,7 +50,8 @@ Qt::Alignment AlineacionCelda(int columna, int /*fila*/) {
 
 } // namespace
 
-void EscribeCasaEnFila(platform::Grid& rejilla, int fila, TCasaCapitulo& casa, int posicion, int linea) {
+void EscribeCasaEnFila(platform::Grid& rejilla, int fila, const TCasaCapitulo& casa, int posicion,
+                       int linea) {
     rejilla.setReference(fila, posicion);
     rejilla.setCell(ColBC3, fila, casa.CasaEstructuraCapitulosBC3.ToString());
     rejilla.setCell(ColIFC, fila, casa.CasaEstructuraCapitulosIFC.ToString());
@@ -58,8 +67,17 @@ void EscribeCasaEnFila(platform::Grid& rejilla, int fila, TCasaCapitulo& casa, i
     EscribeNumero(rejilla, ColPrecio, fila, casa.PrecioBC3);
     rejilla.setCell(ColEntidadesIFC, fila, QString::number(casa.EntidadesIFC));
     rejilla.setCell(ColLinea, fila, QString::number(casa.Numero != 0 ? casa.Numero : linea));
-    rejilla.setCell(ColFotoTexto, fila, casa.Imagen.ConvierteBitmapTexto());
+    EscribeFoto(rejilla, fila, casa.Imagen);
     rejilla.setCell(ColItemsBC3, fila, QString::number(casa.TotalItemsBC3));
+}
+
+void LeeFotoDeFila(const platform::Grid& rejilla, int fila, TImagen& foto) {
+    const QString texto = rejilla.cell(ColFotoTexto, fila);
+    const QVariant leida = rejilla.keptValue(ColFotoTexto, fila);
+    if (leida.isValid())
+        foto.AsignaBitmapLeido(texto, leida.value<QImage>());
+    else
+        foto.ConvierteTextoBitmap(TImagen::Bitmap, texto);
 }
 
 double LeeRealCelda(const platform::Grid& rejilla, int columna, int fila) {

@@ -3,11 +3,14 @@
 #include "platform/Grid.h"
 
 class TCasaCapitulo;
+class TImagen;
 
 // Writes a relation into a data row of a relation or measurement grid: every column but the
 // buttons. The row keeps the relation's position in its list; `linea` is shown when the relation
-// has no line number of its own.
-void EscribeCasaEnFila(platform::Grid& rejilla, int fila, TCasaCapitulo& casa, int posicion, int linea);
+// has no line number of its own. The photo's cell keeps the bitmap its text reads as.
+void EscribeCasaEnFila(platform::Grid& rejilla, int fila, const TCasaCapitulo& casa, int posicion, int linea);
+// The photo of a row as a read back of its text gives it.
+void LeeFotoDeFila(const platform::Grid& rejilla, int fila, TImagen& foto);
 
 // A number cell's value: the one it was filled with while the user has not changed it, otherwise
 // what its text reads as (0 when it is no number).

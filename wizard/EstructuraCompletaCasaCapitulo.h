@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // How a reading of the work file went.
 enum class TLecturaFIE {
@@ -39,12 +40,15 @@ public:
     // The same from lines that the caller gives, with the caller's error list.
     bool LeeEstructuraCompletaCasaCapituloLista(const QStringList& lineas, QStringList& errores);
     // The whole document as the work file's items, in place of the list's content.
-    void ExportaLista(QStringList& lista);
+    void ExportaLista(QStringList& lista) const;
 
     // Appends the header lines.
     void ExportaNombreFicheroBC3(QStringList& lista) const;
     // Reads every header block; true when a key was unknown.
     bool LeeNombreFicheroBC3(const QStringList& lineas, QStringList& errores);
+
+    // Gives the work file's items one at a time, in order.
+    void RecorreElementos(const std::function<void(const QString&)>& elemento) const;
 
     // What the readers could not read; only grows.
     QStringList Errores;

@@ -1,24 +1,36 @@
 // The work file of a relation document.
 #include "budget/Numeros.h"
+#include "platform/FileReplace.h"
 #include "platform/TextFile.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/LineasFIE.h"
 
 #include <QFileInfo>
 
+// Each relation's block is encoded as soon as it is made: a block with a photo runs to
+// megabytes, and a job's blocks together to hundreds of them.
 bool TEstructuraCompletaCasaCapitulo::Exporta(const QString& fichero) {
     if (fichero.isEmpty())
         return true;
-    QStringList lista;
-    ExportaLista(lista);
-    return platform::replaceTextLines(fichero, lista);
+    platform::CodePageLines texto;
+    RecorreElementos([&texto](const QString& elemento) { texto.append(elemento); });
+    return platform::replaceFile(fichero, texto.bytes()) == platform::FileWriteError::None;
 }
 
-void TEstructuraCompletaCasaCapitulo::ExportaLista(QStringList& lista) {
+void TEstructuraCompletaCasaCapitulo::ExportaLista(QStringList& lista) const {
     lista.clear();
-    ExportaNombreFicheroBC3(lista);
-    NombresPropiedades.Exporta(lista);
-    TodosCasaCapitulo.Exporta(lista);
+    RecorreElementos([&lista](const QString& elemento) { lista.append(elemento); });
+}
+
+void TEstructuraCompletaCasaCapitulo::RecorreElementos(
+    const std::function<void(const QString&)>& elemento) const {
+    QStringList cabecera;
+    ExportaNombreFicheroBC3(cabecera);
+    NombresPropiedades.Exporta(cabecera);
+    for (const QString& linea : std::as_const(cabecera))
+        elemento(linea);
+    for (int posicion = 0; posicion < TodosCasaCapitulo.DaTotal(); ++posicion)
+        elemento(TodosCasaCapitulo.DaCasaCapituloPosicion(posicion)->DaBloque());
 }
 
 void TEstructuraCompletaCasaCapitulo::ExportaNombreFicheroBC3(QStringList& lista) const {

@@ -5,6 +5,8 @@
 #include "wizard/OperacionesCadena.h"
 
 QString ValorFIE(const QString& valor) {
+    if (!valor.contains(QLatin1Char('\r')) && !valor.contains(QLatin1Char('\n')))
+        return valor;
     QString limpio = valor;
     limpio.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     limpio.replace(QLatin1Char('\r'), QLatin1Char(' '));

@@ -56,7 +56,7 @@ void LeeCasaDeFila(const platform::Grid& rejilla, int fila, TCasaCapitulo& casa)
     casa.PrecioBC3 = LeeFloatCelda(rejilla, ColPrecio, fila);
     casa.EntidadesIFC = DaEntero(rejilla.cell(ColEntidadesIFC, fila));
     casa.Numero = DaEntero(rejilla.cell(ColLinea, fila));
-    casa.Imagen.ConvierteTextoBitmap(TImagen::Bitmap, rejilla.cell(ColFotoTexto, fila));
+    LeeFotoDeFila(rejilla, fila, casa.Imagen);
     casa.TotalItemsBC3 = DaEntero(rejilla.cell(ColItemsBC3, fila));
 }
 
@@ -107,11 +107,22 @@ void TMensurix_Wizard_Formulario::Pasa_Rejilla_TodosCasaCapitulo() {
     TTodosCasaCapitulo& casas = EstructuraCompleta->TodosCasaCapitulo;
     platform::GridUpdate actualizacion(rejilla);
     rejilla.showAllRows();
+    TTodosCasaCapitulo copia;
+    copia = casas;
+    const TTodosCasaCapitulo& anteriores = copia;
     casas.Nulo();
     for (int fila = 1; fila < rejilla.rowCount(); ++fila) {
-        TCasaCapitulo* casa = casas.AnadeCasaCapitulo();
-        LeeCasaDeFila(rejilla, fila, *casa);
-        casa->Oculto = rejilla.inHiddenList(fila);
+        TCasaCapitulo leida;
+        LeeCasaDeFila(rejilla, fila, leida);
+        leida.Oculto = rejilla.inHiddenList(fila);
+        // A row that reads as the relation it shows keeps that relation, which the undo copies
+        // may share.
+        const std::optional<int> posicion = rejilla.reference(fila);
+        const TCasaCapitulo* anterior = posicion ? anteriores.DaCasaCapituloPosicion(*posicion) : nullptr;
+        if (anterior != nullptr && anterior->EsIgual(leida))
+            casas.AnadeCasaCapitulo(anteriores, *posicion);
+        else
+            casas.AnadeCasaCapitulo(&leida);
     }
     GestionarBotonesCasarDatos();
 }

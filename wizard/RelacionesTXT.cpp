@@ -69,14 +69,15 @@ int TTodosCasaCapitulo::ImportaTXT(const QStringList& lineasBC3, const QStringLi
 }
 
 TCasaCapitulo* TTodosCasaCapitulo::DaExisteRelacionIFC_BC3(const TCasaCapitulo& casa,
-                                                           const TNombresPropiedades& nombres) const {
+                                                           const TNombresPropiedades& nombres) {
     const TCasaEstructuraCapitulos& buscada = casa.CasaEstructuraCapitulosBC3;
-    for (const auto& candidata : casas_) {
-        const TCasaEstructuraCapitulos& codigos = candidata->CasaEstructuraCapitulosBC3;
+    for (int posicion = 0; posicion < DaTotal(); ++posicion) {
+        const TCasaEstructuraCapitulos& codigos =
+            casas_[static_cast<std::size_t>(posicion)]->CasaEstructuraCapitulosBC3;
         if ((nombres.IgnoraCapitulo || codigos.Capitulo == buscada.Capitulo) &&
             (nombres.IgnoraSubCapitulo || codigos.SubCapitulo == buscada.SubCapitulo) &&
             codigos.UnidadObra == buscada.UnidadObra)
-            return candidata.get();
+            return DaCasaCapituloPosicion(posicion);
     }
     return nullptr;
 }

@@ -1,12 +1,7 @@
 #include "wizard/TodosCasaCapitulo.h"
 
 TTodosCasaCapitulo& TTodosCasaCapitulo::operator=(const TTodosCasaCapitulo& otra) {
-    if (this == &otra)
-        return *this;
-    Nulo();
-    casas_.reserve(otra.casas_.size());
-    for (const auto& casa : otra.casas_)
-        AnadeCasaCapitulo(casa.get());
+    casas_ = otra.casas_;
     return *this;
 }
 
@@ -18,18 +13,34 @@ int TTodosCasaCapitulo::DaTotal() const {
     return static_cast<int>(casas_.size());
 }
 
-TCasaCapitulo* TTodosCasaCapitulo::DaCasaCapituloPosicion(int posicion) const {
+const TCasaCapitulo* TTodosCasaCapitulo::DaCasaCapituloPosicion(int posicion) const {
     if (posicion < 0 || posicion >= DaTotal())
         return nullptr;
     return casas_[static_cast<std::size_t>(posicion)].get();
 }
 
+TCasaCapitulo* TTodosCasaCapitulo::DaCasaCapituloPosicion(int posicion) {
+    if (posicion < 0 || posicion >= DaTotal())
+        return nullptr;
+    std::shared_ptr<TCasaCapitulo>& casa = casas_[static_cast<std::size_t>(posicion)];
+    if (casa.use_count() > 1) {
+        auto propia = std::make_shared<TCasaCapitulo>();
+        *propia = *casa;
+        casa = std::move(propia);
+    }
+    return casa.get();
+}
+
 TCasaCapitulo* TTodosCasaCapitulo::AnadeCasaCapitulo(const TCasaCapitulo* casa) {
-    auto nueva = std::make_unique<TCasaCapitulo>();
+    auto nueva = std::make_shared<TCasaCapitulo>();
     if (casa != nullptr)
         *nueva = *casa;
     casas_.push_back(std::move(nueva));
     return casas_.back().get();
+}
+
+void TTodosCasaCapitulo::AnadeCasaCapitulo(const TTodosCasaCapitulo& otra, int posicion) {
+    casas_.push_back(otra.casas_.at(static_cast<std::size_t>(posicion)));
 }
 
 int TTodosCasaCapitulo::DaTotalIFCRelacionado() const {

@@ -281,6 +281,20 @@ TEST_F(FicheroFIE, ReadingCases) {
          false,
          {QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen")},
          QStringLiteral("antes;0;///000;[|  | P1 ||    n0 o0 f0];[|  | P2 ||    n0 o0 f40]")},
+        {"photos are decoded after the blocks, but their messages stand in the order of the blocks",
+         QStringLiteral("CASACAPITULO\n   UNIDADOBRABC3,P1\n   IMAGEN,bm8=\nFIN\n"
+                        "CASACAPITULO\n   UNIDADOBRABC3,P2\n   RARO,1\n   IMAGEN,") +
+             foto +
+             QStringLiteral(
+                 "\nFIN\nCASACAPITULO\n   UNIDADOBRABC3,P3\n   IMAGEN,bm8=\n   OTRO,2\nFIN\n"
+                 "CASACAPITULO\n   IMAGEN,bm8=\nFIN\nCASACAPITULO\n   UNIDADOBRABC3,P4\n   IMAGEN,") +
+             foto + QStringLiteral("\nFIN"),
+         false,
+         {QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen"), QStringLiteral("LeeCasaCapitulo :RARO"),
+          QStringLiteral("LeeCasaCapitulo :OTRO"),
+          QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen")},
+         QStringLiteral("antes;0;///000;[|  | P1 ||    n0 o0 f0];[|  | P2 ||    n0 o0 f40];"
+                        "[|  | P3 ||    n0 o0 f0];[|  | P4 ||    n0 o0 f40]")},
         {"a photo whose header claims a far wider picture than its bytes hold is dropped",
          QStringLiteral(
              "CASACAPITULO\n   UNIDADOBRABC3,P1\n   IMAGEN,Qk1aAAAAAAAAADYAAAAoAAAABAJAAAMAAAABABgAAAAAACQAA"

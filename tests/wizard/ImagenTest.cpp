@@ -98,4 +98,81 @@ TEST(Imagen, AsignaCopiesPictureAndKindButNotTheText) {
     EXPECT_FALSE(destino.Picture.hasGraphic());
 }
 
+// A photo's text form runs to megabytes: it is made once for each content of the picture, and a
+// copy of the photo shares it with the pixels.
+TEST(Imagen, TheTextOfAPictureIsMadeOnceAndACopySharesIt) {
+    TImagen foto;
+    foto.Picture.setGraphic(platform::GraphicClass::Bitmap, Muestra());
+    const QString texto = foto.ConvierteBitmapTexto();
+    EXPECT_EQ(foto.ConvierteBitmapTexto().constData(), texto.constData()) << "made anew";
+
+    TImagen copia;
+    copia.Asigna(foto);
+    EXPECT_EQ(copia.Picture.image().cacheKey(), foto.Picture.image().cacheKey()) << "pixels copied";
+    EXPECT_EQ(copia.ConvierteBitmapTexto().constData(), texto.constData());
+
+    QImage otra = Muestra();
+    otra.setPixelColor(0, 0, Qt::white);
+    copia.Picture.setGraphic(platform::GraphicClass::Bitmap, otra);
+    TImagen nueva;
+    nueva.Picture.setGraphic(platform::GraphicClass::Bitmap, otra);
+    EXPECT_EQ(copia.ConvierteBitmapTexto(), nueva.ConvierteBitmapTexto()) << "a changed picture, an old text";
+    EXPECT_EQ(foto.ConvierteBitmapTexto(), texto);
+    copia.Picture.setGraphic(platform::GraphicClass::Png, otra);
+    EXPECT_TRUE(copia.ConvierteBitmapTexto().startsWith(QStringLiteral("iVBOR"))) << "a PNG's text";
+}
+
+// The grid keeps, beside a photo's text, the bitmap that the text reads back as, and a read back
+// takes it instead of decoding the text: it must be that very bitmap, and its text that very
+// text, whatever the picture's format. A BMP file keeps no alpha and three bytes a pixel, so
+// that a picture of another format reads back as another picture.
+TEST(Imagen, WhatATextIsKeptAsIsWhatItReadsBackAs) {
+    const QImage::Format formatos[] = {
+        QImage::Format_RGB32,  QImage::Format_ARGB32,     QImage::Format_ARGB32_Premultiplied,
+        QImage::Format_BGR888, QImage::Format_RGB888,     QImage::Format_Indexed8,
+        QImage::Format_Mono,   QImage::Format_Grayscale8, QImage::Format_RGB16,
+    };
+    QImage muestra = Muestra().convertToFormat(QImage::Format_ARGB32);
+    muestra.setPixelColor(1, 1, QColor(10, 20, 30, 40));
+    for (const QImage::Format formato : formatos) {
+        TImagen foto;
+        foto.Picture.setGraphic(platform::GraphicClass::Bitmap, muestra.convertToFormat(formato));
+        const TImagen::TTextoBitmap forma = foto.DaTextoBitmap();
+        EXPECT_EQ(forma.Texto, foto.ConvierteBitmapTexto()) << formato;
+
+        TImagen leida;
+        ASSERT_TRUE(leida.ConvierteTextoBitmap(TImagen::Bitmap, forma.Texto)) << formato;
+        EXPECT_EQ(forma.Bitmap, leida.Picture.image()) << formato;
+        EXPECT_EQ(forma.Bitmap.format(), leida.Picture.image().format()) << formato;
+
+        TImagen tomada;
+        tomada.AsignaBitmapLeido(forma.Texto, forma.Bitmap);
+        EXPECT_EQ(tomada.Tipo, TImagen::Bitmap);
+        EXPECT_EQ(tomada.ConvierteBitmapTexto(), forma.Texto) << formato;
+        EXPECT_EQ(tomada.Picture.image(), leida.Picture.image()) << formato;
+        TImagen reescrita;
+        reescrita.Picture.setGraphic(platform::GraphicClass::Bitmap, leida.Picture.image());
+        EXPECT_EQ(reescrita.ConvierteBitmapTexto(), forma.Texto)
+            << "a text read and written again, " << formato;
+    }
+}
+
+// A text read from a work file is the photo's own text form only when this system would write the
+// picture so: a BMP file from another program is written anew.
+TEST(Imagen, AReadTextIsKeptOnlyWhenThePictureWritesItAgain) {
+    TImagen propia;
+    propia.Picture.setGraphic(platform::GraphicClass::Bitmap, Muestra());
+    const QString texto = propia.ConvierteBitmapTexto();
+    QByteArray bytes = QByteArray::fromBase64(texto.toLatin1());
+    bytes[6] = 'x'; // a reserved field of the file header, which readers pass over
+    const QString ajeno = QString::fromLatin1(bytes.toBase64());
+
+    TImagen leida;
+    ASSERT_TRUE(leida.ConvierteTextoBitmap(TImagen::Bitmap, texto));
+    EXPECT_EQ(leida.ConvierteBitmapTexto().constData(), texto.constData()) << "written anew";
+    TImagen deOtro;
+    ASSERT_TRUE(deOtro.ConvierteTextoBitmap(TImagen::Bitmap, ajeno));
+    EXPECT_EQ(deOtro.ConvierteBitmapTexto(), texto);
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,15 @@ protected:
     }
 
     void Llena() { asistente->Pasa_TodosCasaCapitulo_Rejilla(rejilla, TModoRejilla::Casar); }
+
+    // With a photo on the first relation and on the third.
+    void LlenaConFotos() {
+        Casas().DaCasaCapituloPosicion(0)->Imagen.Picture.setGraphic(platform::GraphicClass::Bitmap,
+                                                                     Foto(0xFF0000FF));
+        Casas().DaCasaCapituloPosicion(2)->Imagen.Picture.setGraphic(platform::GraphicClass::Bitmap,
+                                                                     Foto(0xFF00FF00));
+        Llena();
+    }
 
     // As the user does: tick or clear "Ocultar anulados", then click an item of "Ver".
     void Filtra(Ver ver, bool ocultaAnulados = false) {
@@ -262,11 +272,7 @@ TEST_F(RejillaCasar, ACodeWithAmpersandsIsOfferedAndChosenAsItIsWritten) {
 // Under "No coincidentes" the first re-pairing makes a matched row that the second one's read back
 // hides: the second must still act on the relations the user clicked.
 TEST_F(RejillaCasar, TwoRePairingsActOnTheClickedRelationsAndTwoUndosBringBackTheDocument) {
-    Casas().DaCasaCapituloPosicion(0)->Imagen.Picture.setGraphic(platform::GraphicClass::Bitmap,
-                                                                 Foto(0xFF0000FF));
-    Casas().DaCasaCapituloPosicion(2)->Imagen.Picture.setGraphic(platform::GraphicClass::Bitmap,
-                                                                 Foto(0xFF00FF00));
-    Llena();
+    LlenaConFotos();
     Filtra(NoCoincidentes);
     asistente->Pasa_Rejilla_TodosCasaCapitulo();
     const QStringList original = Fotografia();
@@ -289,6 +295,47 @@ TEST_F(RejillaCasar, TwoRePairingsActOnTheClickedRelationsAndTwoUndosBringBackTh
     EXPECT_EQ(Columna(rejilla, ColIFC), (QStringList{A, vacio, X, vacio, Y, D}));
     EXPECT_NE(Columna(rejilla, ColFotoTexto)[2], vacio);
     EXPECT_EQ(Mostradas(rejilla).size(), 6) << "an undo fills the grid without the filter";
+}
+
+// Each re-pairing reads the grid back and keeps an undo copy of the whole document, and a real job
+// holds thousands of relations and hundreds of photos: a relation the user did not change stays
+// one object, shared by the document and its undo copies, and no photo's pixels are decoded again.
+TEST_F(RejillaCasar, RePairingsAndUndosKeepOneCopyOfWhatTheyDoNotChange) {
+    LlenaConFotos();
+    asistente->Pasa_Rejilla_TodosCasaCapitulo();
+    const auto relaciones = [](const TTodosCasaCapitulo& casas) {
+        QList<const TCasaCapitulo*> todas;
+        for (int i = 0; i < casas.DaTotal(); ++i)
+            todas.append(casas.DaCasaCapituloPosicion(i));
+        return todas;
+    };
+    const auto pixeles = [&] {
+        QList<qint64> claves;
+        for (const TCasaCapitulo* casa : relaciones(Casas()))
+            claves.append(casa->Imagen.Picture.image().cacheKey());
+        return claves;
+    };
+    const QList<const TCasaCapitulo*> antes = relaciones(Casas());
+    const QList<qint64> fotos = pixeles();
+    const QStringList original = Fotografia();
+    asistente->Pasa_Rejilla_TodosCasaCapitulo();
+    EXPECT_EQ(relaciones(Casas()), antes);
+
+    Elige(ColIFC, 2, X);
+    EXPECT_EQ(relaciones(asistente->PilaDeshacer.back()->TodosCasaCapitulo), antes);
+    asistente->Pasa_Rejilla_TodosCasaCapitulo();
+    const QList<const TCasaCapitulo*> tras = relaciones(Casas());
+    for (const int i : {0, 3, 4, 5})
+        EXPECT_EQ(tras[i], antes[i]) << "relation " << i;
+    for (const int i : {1, 2})
+        EXPECT_NE(tras[i], antes[i]) << "relation " << i;
+    EXPECT_EQ(pixeles(), fotos);
+
+    Casas().DaCasaCapituloPosicion(0)->Numero = 42;
+    asistente->UndoActionExecute();
+    EXPECT_EQ(Fotografia(), original) << "the undo copy saw a change of the document";
+    EXPECT_EQ(relaciones(Casas()), antes);
+    EXPECT_EQ(pixeles(), fotos);
 }
 
 TEST_F(RejillaCasar, ADragExchangesTheDraggedColumnOfTheDraggedRelationsOnly) {

@@ -2,6 +2,7 @@
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -85,6 +86,7 @@ TEST(RelacionModelo, ListPositionsAndAdditions) {
     EXPECT_EQ(lista.DaTotalIFCRelacionado(), 12);
 }
 
+// A copy shares its relations until one side changes one: what either changes, the other never sees.
 TEST(RelacionModelo, ListCopiesAreDeepAndSelfAssignmentChangesNothing) {
     TTodosCasaCapitulo origen;
     for (const char* partida : {"P1", "P2", "P3"})
@@ -92,6 +94,12 @@ TEST(RelacionModelo, ListCopiesAreDeepAndSelfAssignmentChangesNothing) {
     TTodosCasaCapitulo copia;
     copia.AnadeCasaCapitulo();
     copia = origen;
+    copia.DaCasaCapituloPosicion(1)->Numero = 99;
+    EXPECT_EQ(std::as_const(origen).DaCasaCapituloPosicion(1)->Numero, 7);
+    TTodosCasaCapitulo otra;
+    otra.AnadeCasaCapitulo(origen, 2);
+    otra.DaCasaCapituloPosicion(0)->Densidad = 0;
+    EXPECT_EQ(std::as_const(origen).DaCasaCapituloPosicion(2)->Densidad, 2.5F);
     origen.DaCasaCapituloPosicion(0)->Imagen.Picture.clear();
     origen.Nulo();
     ASSERT_EQ(copia.DaTotal(), 3);

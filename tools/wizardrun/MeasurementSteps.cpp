@@ -109,7 +109,9 @@ QString photo(Session& session, const QString& argument) {
 QJsonValue photoOf(const TMensurix_Wizard_Formulario& wizard, int row) {
     const std::optional<int> position = wizard.Rejilla_Mediciones->reference(row);
     const TCasaCapitulo* relation =
-        position ? wizard.EstructuraCompleta->TodosCasaCapitulo.DaCasaCapituloPosicion(*position) : nullptr;
+        position
+            ? std::as_const(wizard.EstructuraCompleta->TodosCasaCapitulo).DaCasaCapituloPosicion(*position)
+            : nullptr;
     const QSize size = relation ? relation->Imagen.Picture.image().size() : QSize();
     if (size.isEmpty())
         return QJsonValue();
