@@ -1,6 +1,7 @@
 // The work file of a relation document.
 #include "budget/Numeros.h"
 #include "platform/FileReplace.h"
+#include "platform/FreedMemory.h"
 #include "platform/TextFile.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/LineasFIE.h"
@@ -43,11 +44,14 @@ void TEstructuraCompletaCasaCapitulo::ExportaNombreFicheroBC3(QStringList& lista
 TLecturaFIE TEstructuraCompletaCasaCapitulo::LeeFicheroFIE(const QString& fichero) {
     if (fichero.isEmpty() || !QFileInfo(fichero).isFile())
         return TLecturaFIE::SinFichero;
-    const std::optional<QStringList> lineas = platform::readTextLines(fichero);
+    std::optional<QStringList> lineas = platform::readTextLines(fichero);
     if (!lineas)
         return TLecturaFIE::Ilegible;
-    return LeeEstructuraCompletaCasaCapituloLista(*lineas, Errores) ? TLecturaFIE::Leido
-                                                                    : TLecturaFIE::ConErrores;
+    const bool leido = LeeEstructuraCompletaCasaCapituloLista(*lineas, Errores);
+    // The lines and the photos' decoding of a job with photos come to hundreds of megabytes.
+    lineas.reset();
+    platform::returnFreedMemory();
+    return leido ? TLecturaFIE::Leido : TLecturaFIE::ConErrores;
 }
 
 bool TEstructuraCompletaCasaCapitulo::LeeEstructuraCompletaCasaCapituloFIE(const QString& fichero) {
