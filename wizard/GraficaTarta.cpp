@@ -29,8 +29,9 @@ QFont ConPuntos(QFont fuente, int puntos) {
 
 // A pie shows shares of a whole, so its values may all be scaled by one factor: Qt is given
 // none it refuses, and none past a float's range, so that its sum of them stays finite. An
-// infinite value leaves the others no share. A NaN has no share; nor has −inf, as a slice cannot
-// draw less than nothing, let alone endlessly less: both count as 0.
+// infinite value leaves the others no share. A NaN has no share; nor has a negative value, −inf
+// included, as a slice cannot draw less than nothing: Qt would draw it as a share of its own and
+// shrink the others. Both count as 0; the labels keep the description's texts.
 QList<qreal> DaValoresDibujados(const QList<TPorcionTarta>& porciones) {
     constexpr double Infinito = std::numeric_limits<double>::infinity();
     const bool infinita = std::ranges::any_of(
@@ -41,10 +42,10 @@ QList<qreal> DaValoresDibujados(const QList<TPorcionTarta>& porciones) {
         double valor = porcion.Valor;
         if (infinita)
             valor = valor == Infinito ? 1 : 0;
-        else if (std::isnan(valor) || valor == -Infinito)
+        else if (std::isnan(valor) || valor < 0)
             valor = 0;
         valores.append(valor);
-        mayor = std::max(mayor, std::abs(valor));
+        mayor = std::max(mayor, valor);
     }
     if (mayor > std::numeric_limits<float>::max())
         for (qreal& valor : valores)
