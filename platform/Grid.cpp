@@ -388,6 +388,10 @@ QScrollBar* Grid::rowScrollBar() const {
     return table_->verticalScrollBar();
 }
 
+QScrollBar* Grid::columnScrollBar() const {
+    return table_->horizontalScrollBar();
+}
+
 QRect Grid::cellRect(int column, int row) const {
     if (row <= 0 || row >= rowCount() || isRowHidden(row))
         return {};

@@ -118,6 +118,7 @@ public:
     QWidget* cellArea() const;
     QHeaderView* columnHeader() const;
     QScrollBar* rowScrollBar() const;
+    QScrollBar* columnScrollBar() const;
     // In cellArea's coordinates; empty for a hidden or missing cell.
     QRect cellRect(int column, int row) const;
     // Where the cell's button is drawn, in cellArea's coordinates; empty when the cell has none or

@@ -190,16 +190,53 @@ TEST_F(GridTest, ADrawnButtonIsPressedAsAButtonWidgetIs) {
     }
 }
 
-// A hand scrolls to a button below the rows in sight before pressing it.
-TEST_F(GridTest, AButtonOutOfSightIsScrolledToAndPressed) {
+// A hand scrolls to a button out of sight, below or above the rows in view or beside the columns,
+// before pressing it. One it cannot bring into view is not pressed, and the scrolling ends: a
+// column of width 0, a hidden row, a column wider than the cell area.
+TEST_F(GridTest, AButtonOutOfSightIsScrolledToAndPressedOrGivenUp) {
     fill(40);
-    grid.addCellButton(3, 38, QStringLiteral("..."), QSize(30, 20));
-    QSignalSpy presses(&grid, &Grid::cellButtonClicked);
-    ASSERT_FALSE(griddriver::inView(grid, 3, 38));
-    EXPECT_TRUE(griddriver::pressButton(grid, 3, 38));
-    EXPECT_TRUE(griddriver::inView(grid, 3, 38));
-    ASSERT_EQ(presses.count(), 1);
-    EXPECT_EQ(presses[0], (QList<QVariant>{3, 38}));
+    QScrollBar& rows = *grid.rowScrollBar();
+    QScrollBar& columns = *grid.columnScrollBar();
+    struct Case {
+        const char* what;
+        int column;
+        int row;
+        std::function<void()> arrange;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {"below the rows in view", 3, 38, [] {}, true},
+        {"beside the columns in view", 3, 10, [&] { grid.setColumnWidth(2, 600); }, true},
+        {"below and beside", 3, 38, [&] { grid.setColumnWidth(2, 600); }, true},
+        {"above and before", 1, 2,
+         [&] {
+             grid.setColumnWidth(2, 600);
+             rows.setValue(rows.maximum());
+             columns.setValue(columns.maximum());
+         },
+         true},
+        {"in a column of width 0", 3, 10, [&] { grid.setColumnWidth(3, 0); }, false},
+        {"in a hidden row", 3, 38, [&] { grid.hideRow(38); }, false},
+        {"in a column wider than the cell area", 3, 10, [&] { grid.setColumnWidth(3, 2000); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.clear();
+        for (int column = 0; column < grid.columnCount(); ++column)
+            grid.setColumnWidth(column, 100);
+        rows.setValue(0);
+        columns.setValue(0);
+        grid.addCellButton(c.column, c.row, QStringLiteral("..."), QSize(30, 20));
+        c.arrange();
+        QSignalSpy presses(&grid, &Grid::cellButtonClicked);
+        ASSERT_FALSE(griddriver::inView(grid, c.column, c.row)) << "out of sight to begin with";
+        EXPECT_EQ(griddriver::pressButton(grid, c.column, c.row), c.pressed);
+        EXPECT_EQ(griddriver::inView(grid, c.column, c.row), c.pressed);
+        ASSERT_EQ(presses.count(), c.pressed ? 1 : 0);
+        if (c.pressed) {
+            EXPECT_EQ(presses[0], (QList<QVariant>{c.column, c.row}));
+        }
+    }
 }
 
 // Held down, the button is drawn sunk; a column out of sight draws none over its neighbour.
