@@ -486,11 +486,12 @@ void Grid::clickCellButton(int column, int row) {
     Q_EMIT cellButtonClicked(column, row);
 }
 
-// Space presses the button of the current cell, as it presses a button widget with the focus.
+// Space presses the button of the current cell, as it presses a button widget with the focus; a
+// button in a column of width 0 or a hidden row is not on show, as such a widget was hidden.
 bool Grid::onKeyPress(const QKeyEvent& key) {
     const QModelIndex current = table_->currentIndex();
     if (key.key() != Qt::Key_Space || key.modifiers() != Qt::NoModifier || key.isAutoRepeat() ||
-        !current.isValid() || !hasCellButton(current.column(), storedRowOf(current)))
+        !current.isValid() || cellButtonRect(current.column(), storedRowOf(current)).isEmpty())
         return false;
     clickCellButton(current.column(), storedRowOf(current));
     return true;

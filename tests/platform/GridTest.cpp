@@ -171,6 +171,22 @@ TEST_F(GridTest, ADrawnButtonIsPressedAsAButtonWidgetIs) {
              QTest::keyClick(area->parentWidget(), Qt::Key_Space);
          },
          0},
+        {"Space on its cell in a column of width 0",
+         [&] {
+             grid.setColumnWidth(3, 0);
+             grid.setCurrentCell(3, 2);
+             QTest::keyClick(area->parentWidget(), Qt::Key_Space);
+             grid.setColumnWidth(3, 100);
+         },
+         0},
+        {"Space on its cell in a hidden row",
+         [&] {
+             grid.hideRow(2);
+             grid.setCurrentCell(3, 2);
+             QTest::keyClick(area->parentWidget(), Qt::Key_Space);
+             grid.showAllRows();
+         },
+         0},
     };
     ASSERT_FALSE(button.contains(beside));
     for (const Gesture& gesture : gestures) {

@@ -2,7 +2,7 @@
 work units, more rows than the grid shows: a button below the rows in sight, then one whose column a
 widened "Texto Resumen" has put out of sight sideways, and again in a later run that finds the layout
 of that one in its folder. A button the user cannot reach, its column given width 0 in the layout
-file, is an error that names it, at once."""
+file, is not pressed by Space and is an error that names it, at once."""
 
 import json
 import subprocess
@@ -109,8 +109,11 @@ with tempfile.TemporaryDirectory() as folder:
     hidden[1] = ",".join(columns)
     with open(f"{folder}/rejilla.cfg", "w") as cfg:
         cfg.write(layout.replace(widths, "#".join(hidden)))
-    code, states = run(folder, "measure=3.5", "copy=4")
-    check(code == 1 and states[-1]["widths"][MED] == 0, f"the step fails: exit {code}")
-    check(states[-1]["error"] == 'the "..." of "Med." in row 4 cannot be brought into view',
-          f"the button named: {states[-1]['error']}")
-    check(user_quantity(states[-1], 4) == user_quantity(states[len(TO_PAGE_3)], 4), "nothing copied")
+    code, states = run(folder, "measure=3.5", "key=13,4:Tab,Space", "copy=4")
+    entered, keys, copied = states[len(TO_PAGE_3)], states[-2], states[-1]
+    check(code == 1 and copied["widths"][MED] == 0, f"the step fails: exit {code}")
+    check("error" not in keys and user_quantity(keys, 4) == user_quantity(entered, 4),
+          "Tab reaches the column, Space presses nothing")
+    check(copied["error"] == 'the "..." of "Med." in row 4 cannot be brought into view',
+          f"the button named: {copied.get('error')}")
+    check(user_quantity(copied, 4) == user_quantity(entered, 4), "nothing copied")
