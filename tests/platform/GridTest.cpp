@@ -4,6 +4,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -273,6 +274,88 @@ TEST_F(GridTest, ADrawnButtonShowsWhenItIsHeldAndNotInAColumnOfWidthZero) {
     fill(2);
     grid.setColumnWidth(2, 0);
     EXPECT_EQ(grid.cellArea()->grab().toImage(), without);
+}
+
+// A held button whose release never comes to the grid, because it lost the mouse first, is let go
+// unpressed, drawn up, and the next click is a click: the box under it is ticked.
+TEST_F(GridTest, AHeldButtonIsLetGoWhenTheGridLosesTheMouseAndTheNextClickIsAClick) {
+    fill(3);
+    grid.setCellClassRule(
+        [](int column, int) { return column == 2 ? CellClass::CheckBox : CellClass::Text; });
+    grid.addCellButton(3, 1, QStringLiteral("..."), QSize(30, 20));
+    grid.addCellButton(3, 2, QStringLiteral("..."), QSize(30, 20));
+    QWidget* table = grid.cellArea()->parentWidget();
+    QLineEdit elsewhere(&grid);
+    QDialog modal(&grid);
+    modal.setModal(true);
+    QWidget other;
+    QObject::connect(&grid, &Grid::cellButtonClicked, &grid, [&](int, int row) {
+        if (row != 2)
+            return;
+        modal.show();
+        QApplication::processEvents();
+        modal.hide();
+    });
+    elsewhere.show();
+    const auto reactivate = [&] {
+        table->show();
+        grid.activateWindow();
+        table->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == table; }));
+    };
+    struct Loss {
+        const char* what;
+        std::function<void()> lose;
+        int presses = 0;
+    };
+    const Loss losses[] = {
+        {"a modal window opened by Space on another button",
+         [&] {
+             grid.setCurrentCell(3, 2);
+             QTest::keyClick(table, Qt::Key_Space);
+         },
+         1},
+        {"a popup",
+         [&] {
+             QMenu popup;
+             popup.addAction(QStringLiteral("Copiar"));
+             popup.popup(grid.mapToGlobal(QPoint(10, 10)));
+             QApplication::processEvents();
+             popup.hide();
+         }},
+        {"the focus moved to another control", [&] { elsewhere.setFocus(); }},
+        {"another window made active",
+         [&] {
+             other.show();
+             other.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+             other.hide();
+         }},
+        {"the grid's table hidden, as a page turned hides it", [&] { table->hide(); }},
+        {"the grid disabled",
+         [&] {
+             grid.setEnabled(false);
+             grid.setEnabled(true);
+         }},
+    };
+    const QPoint over = grid.cellButtonRect(3, 1).center();
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.what);
+        reactivate();
+        grid.setChecked(2, 1, false);
+        QSignalSpy presses(&grid, &Grid::cellButtonClicked);
+        griddriver::send(grid.cellArea(), QEvent::MouseButtonPress, over, Qt::LeftButton, Qt::LeftButton);
+        ASSERT_TRUE(grid.cellButtonDown(3, 1));
+        loss.lose();
+        EXPECT_FALSE(grid.cellButtonDown(3, 1)) << "drawn up";
+        reactivate();
+        griddriver::click(grid, 2, 1);
+        EXPECT_TRUE(grid.checked(2, 1)) << "the next click ticks the box";
+        ASSERT_EQ(presses.count(), loss.presses);
+        if (loss.presses > 0) {
+            EXPECT_EQ(presses[0], (QList<QVariant>{3, 2})) << "only the button Space pressed";
+        }
+    }
 }
 
 // A handler of the current cell must run for what the user does only: the program fills and
