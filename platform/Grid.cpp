@@ -55,7 +55,8 @@ private:
 } // namespace
 
 Grid::Grid(int columns, QWidget* parent)
-    : QWidget(parent), table_(new Table(columns, userActs_, this)), edgeScroll_(*table_) {
+    : QWidget(parent), table_(new Table(columns, userActs_, this)), edgeScroll_(*table_),
+      heldButton_(*this, [this](int column, int row) { clickCellButton(column, row); }) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -230,7 +231,7 @@ QString Grid::cellButtonText(int column, int row) const {
 }
 
 bool Grid::cellButtonDown(int column, int row) const {
-    return heldButtonDown_ && column == heldButtonColumn_ && row == heldButtonRow_;
+    return heldButton_.isDown(column, row);
 }
 
 QRect Grid::cellButtonRect(int column, int row) const {
@@ -399,6 +400,10 @@ QScrollBar* Grid::rowScrollBar() const {
     return table_->verticalScrollBar();
 }
 
+QScrollBar* Grid::columnScrollBar() const {
+    return table_->horizontalScrollBar();
+}
+
 QRect Grid::cellRect(int column, int row) const {
     if (row <= 0 || row >= rowCount() || isRowHidden(row))
         return {};
@@ -413,6 +418,7 @@ int Grid::rowAt(QPoint position) const {
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    heldButton_.letGoOn(*event);
     if (watched == table_ && event->type() == QEvent::KeyPress)
         return onKeyPress(*static_cast<QKeyEvent*>(event));
     if (watched != table_->viewport())
@@ -429,16 +435,16 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::MouseMove:
-        if (heldButtonColumn_ >= 0) {
-            followCellButton(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (heldButton_.isHeld()) {
+            heldButton_.follow(static_cast<QMouseEvent*>(event)->position().toPoint());
             return true;
         }
         return onMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
-        if (heldButtonColumn_ >= 0) {
-            releaseCellButton(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (heldButton_.isHeld()) {
+            heldButton_.release(static_cast<QMouseEvent*>(event)->position().toPoint());
             return true;
         }
         onMouseRelease(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -460,29 +466,8 @@ bool Grid::pressCellButton(QPoint position) {
     int row = 0;
     if (!cellButtonAt(position, column, row))
         return false;
-    heldButtonColumn_ = column;
-    heldButtonRow_ = row;
-    heldButtonDown_ = true;
-    table_->viewport()->update(cellRect(column, row));
+    heldButton_.hold(column, row);
     return true;
-}
-
-// As with a button widget, the button shows down only while the mouse is over it.
-void Grid::followCellButton(QPoint position) {
-    const bool over = cellButtonRect(heldButtonColumn_, heldButtonRow_).contains(position);
-    if (over == heldButtonDown_)
-        return;
-    heldButtonDown_ = over;
-    table_->viewport()->update(cellRect(heldButtonColumn_, heldButtonRow_));
-}
-
-void Grid::releaseCellButton(QPoint position) {
-    const int column = std::exchange(heldButtonColumn_, -1);
-    const int row = std::exchange(heldButtonRow_, 0);
-    heldButtonDown_ = false;
-    table_->viewport()->update(cellRect(column, row));
-    if (cellButtonRect(column, row).contains(position))
-        clickCellButton(column, row);
 }
 
 void Grid::clickCellButton(int column, int row) {
@@ -493,11 +478,12 @@ void Grid::clickCellButton(int column, int row) {
     Q_EMIT cellButtonClicked(column, row);
 }
 
-// Space presses the button of the current cell, as it presses a button widget with the focus.
+// Space presses the button of the current cell, as it presses a button widget with the focus; a
+// button in a column of width 0 or a hidden row is not on show, as such a widget was hidden.
 bool Grid::onKeyPress(const QKeyEvent& key) {
     const QModelIndex current = table_->currentIndex();
     if (key.key() != Qt::Key_Space || key.modifiers() != Qt::NoModifier || key.isAutoRepeat() ||
-        !current.isValid() || !hasCellButton(current.column(), storedRowOf(current)))
+        !current.isValid() || cellButtonRect(current.column(), storedRowOf(current)).isEmpty())
         return false;
     clickCellButton(current.column(), storedRowOf(current));
     return true;

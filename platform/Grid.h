@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EdgeScroll.h"
+#include "platform/HeldButton.h"
 
 #include <QHash>
 #include <QRect>
@@ -123,6 +124,7 @@ public:
     QWidget* cellArea() const;
     QHeaderView* columnHeader() const;
     QScrollBar* rowScrollBar() const;
+    QScrollBar* columnScrollBar() const;
     // In cellArea's coordinates; empty for a hidden or missing cell.
     QRect cellRect(int column, int row) const;
     // Where the cell's button is drawn, in cellArea's coordinates; empty when the cell has none or
@@ -150,8 +152,6 @@ private:
     void clearHeaderTexts();
     bool cellButtonAt(QPoint position, int& column, int& row) const;
     bool pressCellButton(QPoint position);
-    void followCellButton(QPoint position);
-    void releaseCellButton(QPoint position);
     void clickCellButton(int column, int row);
     bool onKeyPress(const QKeyEvent& key);
     void onMousePress(QPoint position, Qt::MouseButton button);
@@ -178,10 +178,7 @@ private:
     int pressedRow_ = 0;
     QPoint pressedAt_;
     bool dragging_ = false;
-    // The button the mouse pressed, until it is released; down while the mouse is over it.
-    int heldButtonColumn_ = -1;
-    int heldButtonRow_ = 0;
-    bool heldButtonDown_ = false;
+    HeldButton heldButton_;
 };
 
 // Holds a grid's update open for the life of the object, however the code that fills it ends.

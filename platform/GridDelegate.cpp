@@ -11,6 +11,9 @@
 namespace platform {
 
 QRect cellButtonPlace(const QRect& cell, QSize size) {
+    // A cell of width 0 has a width of -1 to Qt, and QRect takes that for a cell turned round.
+    if (cell.isEmpty())
+        return {};
     QRect place(QPoint(), size);
     place.moveCenter(cell.center());
     return place & cell;

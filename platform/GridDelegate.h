@@ -23,7 +23,8 @@ enum GridRole : int {
     CellButtonSizeRole,
 };
 
-// A cell's button is centred in the cell and cut to it, so a narrow column shows part of it.
+// A cell's button is centred in the cell and cut to it, so a narrow column shows part of it and a
+// column of width 0 none.
 QRect cellButtonPlace(const QRect& cell, QSize size);
 
 // Draws and edits a grid's cells by the grid's rules: check boxes centred and ticked by a click

@@ -1,11 +1,14 @@
 #include "wizard/GraficaTarta.h"
 
+#include "wizard/EncajeTarta.h"
+
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,8 +22,11 @@ constexpr int PuntosLeyenda = 10;
 constexpr qreal DesplazamientoLeyenda = 10;
 // Qt cuts a legend's line a pixel before it fills its width.
 constexpr qreal HolguraLeyenda = 1;
-// Qt's own size for a pie, which leaves room for labels outside it.
+// Qt's own size and place for a pie, which leave room for labels outside it.
 constexpr qreal TamanoMaximo = 0.7;
+constexpr qreal PosicionCentrada = 0.5;
+// Qt's label keeps this margin about its text.
+constexpr qreal MargenEtiqueta = 1;
 
 QFont ConPuntos(QFont fuente, int puntos) {
     fuente.setPointSize(puntos);
@@ -29,8 +35,9 @@ QFont ConPuntos(QFont fuente, int puntos) {
 
 // A pie shows shares of a whole, so its values may all be scaled by one factor: Qt is given
 // none it refuses, and none past a float's range, so that its sum of them stays finite. An
-// infinite value leaves the others no share. A NaN has no share; nor has −inf, as a slice cannot
-// draw less than nothing, let alone endlessly less: both count as 0.
+// infinite value leaves the others no share. A NaN has no share; nor has a negative value, −inf
+// included, as a slice cannot draw less than nothing: Qt would draw it as a share of its own and
+// shrink the others. Both count as 0; the labels keep the description's texts.
 QList<qreal> DaValoresDibujados(const QList<TPorcionTarta>& porciones) {
     constexpr double Infinito = std::numeric_limits<double>::infinity();
     const bool infinita = std::ranges::any_of(
@@ -41,15 +48,24 @@ QList<qreal> DaValoresDibujados(const QList<TPorcionTarta>& porciones) {
         double valor = porcion.Valor;
         if (infinita)
             valor = valor == Infinito ? 1 : 0;
-        else if (std::isnan(valor) || valor == -Infinito)
+        else if (std::isnan(valor) || valor < 0)
             valor = 0;
         valores.append(valor);
-        mayor = std::max(mayor, std::abs(valor));
+        mayor = std::max(mayor, valor);
     }
     if (mayor > std::numeric_limits<float>::max())
         for (qreal& valor : valores)
             valor /= mayor;
     return valores;
+}
+
+// A label's text is laid out as rich text, as Qt lays it out to draw it.
+QSizeF TamanoTexto(const QFont& fuente, const QString& texto) {
+    QTextDocument documento;
+    documento.setDocumentMargin(MargenEtiqueta);
+    documento.setDefaultFont(fuente);
+    documento.setHtml(texto);
+    return documento.size();
 }
 
 } // namespace
@@ -157,18 +173,34 @@ QRectF TGraficaTarta::ColocaLeyenda(const QRectF& area) {
 
 // Qt sizes and places a pie relative to the plot area. A pie of a size in pixels stays small
 // enough to leave its labels room, and its left margin counts from a legend on its left, so
-// that the legend covers no slice.
+// that the legend covers no slice. From there the pie moves, or shrinks, as far as its labels
+// need to show whole.
 void TGraficaTarta::ColocaTarta(const QRectF& area, const QRectF& leyenda) {
     const TAjustesTarta& ajustes = Diagrama_.Ajustes;
+    const bool leyendaIzquierda = ajustes.PosicionLeyenda == TPosicionLeyenda::ArribaIzquierda;
     const qreal lado = std::min(area.width(), area.height());
-    if (ajustes.TamanoAutomatico == false && ajustes.Tamano)
-        Serie_->setPieSize(std::min(TamanoMaximo, *ajustes.Tamano / lado));
+    const qreal tamano = ajustes.TamanoAutomatico == false && ajustes.Tamano
+                             ? std::min(TamanoMaximo, *ajustes.Tamano / lado)
+                             : TamanoMaximo;
+    const qreal radio = tamano * lado / 2;
+    qreal posicion = PosicionCentrada;
     if (ajustes.MargenIzquierdo) {
-        const qreal izquierda = ajustes.PosicionLeyenda == TPosicionLeyenda::ArribaIzquierda
-                                    ? std::max(leyenda.right(), area.left()) - area.left()
-                                    : 0;
-        const qreal radio = Serie_->pieSize() * lado / 2;
-        Serie_->setHorizontalPosition(
-            std::min(1.0, (izquierda + *ajustes.MargenIzquierdo + radio) / area.width()));
+        const qreal izquierda = leyendaIzquierda ? std::max(leyenda.right(), area.left()) - area.left() : 0;
+        posicion = std::min(1.0, (izquierda + *ajustes.MargenIzquierdo + radio) / area.width());
     }
+    const TSitioTarta deseado{radio, QPointF(area.left() + posicion * area.width(), area.center().y())};
+    const TSitioTarta sitio = EncajaTarta(deseado, area, leyenda, leyendaIzquierda, DaEtiquetas());
+    Serie_->setPieSize(2 * sitio.Radio / lado);
+    Serie_->setHorizontalPosition((sitio.Centro.x() - area.left()) / area.width());
+}
+
+QList<TEtiquetaTarta> TGraficaTarta::DaEtiquetas() const {
+    QList<TEtiquetaTarta> etiquetas;
+    for (const QPieSlice* porcion : Serie_->slices()) {
+        if (porcion->isLabelVisible())
+            etiquetas.append({porcion->startAngle() + porcion->angleSpan() / 2,
+                              porcion->labelArmLengthFactor(),
+                              TamanoTexto(porcion->labelFont(), porcion->label())});
+    }
+    return etiquetas;
 }

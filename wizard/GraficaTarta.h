@@ -6,6 +6,7 @@
 #include <QImage>
 
 class QPieSeries;
+struct TEtiquetaTarta;
 
 // The chart control of page 5: it draws one pie chart description at a time, with the slices'
 // names in its one legend and their annotations as labels outside the slices. Until the first
@@ -33,6 +34,7 @@ private:
     // Gives where the legend went, or an empty rectangle when it is hidden.
     QRectF ColocaLeyenda(const QRectF& area);
     void ColocaTarta(const QRectF& area, const QRectF& leyenda);
+    QList<TEtiquetaTarta> DaEtiquetas() const;
 
     TDiagramaTarta Diagrama_;
     QPieSeries* Serie_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 
 // Drives a shown grid with the mouse events a user's hand would send: for tests, and for tools that
@@ -62,23 +63,41 @@ inline bool inView(const platform::Grid& grid, int column, int row) {
     return !cell.isEmpty() && grid.cellArea()->rect().contains(cell.center());
 }
 
-// Scrolls the rows with the scroll bar, as a user does, until the cell is in view: by pages while
-// it is far, then row by row. False when it cannot be brought there.
-inline bool scrollIntoView(platform::Grid& grid, int column, int row) {
-    QScrollBar* rows = grid.rowScrollBar();
-    const int height = grid.cellArea()->height();
-    while (!inView(grid, column, row)) {
-        const int y = grid.cellRect(column, row).center().y();
-        const bool far = y < -height || y > 2 * height;
-        const bool up = y < 0;
-        const int before = rows->value();
-        rows->triggerAction(
-            far ? (up ? QAbstractSlider::SliderPageStepSub : QAbstractSlider::SliderPageStepAdd)
-                : (up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd));
-        if (rows->value() == before)
+// How far `at` lies beyond a stretch of `size` pixels from 0: negative before it, 0 within it.
+inline int beyond(int at, int size) {
+    return at < 0 ? at : at >= size ? at - size + 1 : 0;
+}
+
+// Moves a scroll bar as a user does, towards where `distance` says the cell lies, until it says 0: by
+// pages while it is far, then step by step. False when the bar stops short, or the cell passes to the
+// other side (a cell area too small to hold it): the scroll only goes one way, so it always ends.
+inline bool scrollTowards(QScrollBar& bar, int page, const std::function<int()>& distance) {
+    const bool forward = distance() > 0;
+    while (const int left = distance()) {
+        if ((left > 0) != forward)
+            return false;
+        const bool far = std::abs(left) > page;
+        const int before = bar.value();
+        bar.triggerAction(
+            far ? (forward ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub)
+                : (forward ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub));
+        if (bar.value() == before)
             return false;
     }
     return true;
+}
+
+// Scrolls the rows, then the columns, with the scroll bars until the cell is in view. False when it
+// cannot be brought there: its row hidden, its column of width 0, or a cell area too small.
+inline bool scrollIntoView(platform::Grid& grid, int column, int row) {
+    if (grid.cellRect(column, row).isEmpty())
+        return false;
+    const QSize area = grid.cellArea()->size();
+    return scrollTowards(*grid.rowScrollBar(), area.height(),
+                         [&] { return beyond(centre(grid, column, row).y(), area.height()); }) &&
+           scrollTowards(*grid.columnScrollBar(), area.width(),
+                         [&] { return beyond(centre(grid, column, row).x(), area.width()); }) &&
+           inView(grid, column, row);
 }
 
 // Presses the cell's button with the mouse where it is drawn, scrolled into view first; false when

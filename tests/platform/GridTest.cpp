@@ -4,6 +4,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -172,6 +173,22 @@ TEST_F(GridTest, ADrawnButtonIsPressedAsAButtonWidgetIs) {
              QTest::keyClick(area->parentWidget(), Qt::Key_Space);
          },
          0},
+        {"Space on its cell in a column of width 0",
+         [&] {
+             grid.setColumnWidth(3, 0);
+             grid.setCurrentCell(3, 2);
+             QTest::keyClick(area->parentWidget(), Qt::Key_Space);
+             grid.setColumnWidth(3, 100);
+         },
+         0},
+        {"Space on its cell in a hidden row",
+         [&] {
+             grid.hideRow(2);
+             grid.setCurrentCell(3, 2);
+             QTest::keyClick(area->parentWidget(), Qt::Key_Space);
+             grid.showAllRows();
+         },
+         0},
     };
     ASSERT_FALSE(button.contains(beside));
     for (const Gesture& gesture : gestures) {
@@ -191,16 +208,53 @@ TEST_F(GridTest, ADrawnButtonIsPressedAsAButtonWidgetIs) {
     }
 }
 
-// A hand scrolls to a button below the rows in sight before pressing it.
-TEST_F(GridTest, AButtonOutOfSightIsScrolledToAndPressed) {
+// A hand scrolls to a button out of sight, below or above the rows in view or beside the columns,
+// before pressing it. One it cannot bring into view is not pressed, and the scrolling ends: a
+// column of width 0, a hidden row, a column wider than the cell area.
+TEST_F(GridTest, AButtonOutOfSightIsScrolledToAndPressedOrGivenUp) {
     fill(40);
-    grid.addCellButton(3, 38, QStringLiteral("..."), QSize(30, 20));
-    QSignalSpy presses(&grid, &Grid::cellButtonClicked);
-    ASSERT_FALSE(griddriver::inView(grid, 3, 38));
-    EXPECT_TRUE(griddriver::pressButton(grid, 3, 38));
-    EXPECT_TRUE(griddriver::inView(grid, 3, 38));
-    ASSERT_EQ(presses.count(), 1);
-    EXPECT_EQ(presses[0], (QList<QVariant>{3, 38}));
+    QScrollBar& rows = *grid.rowScrollBar();
+    QScrollBar& columns = *grid.columnScrollBar();
+    struct Case {
+        const char* what;
+        int column;
+        int row;
+        std::function<void()> arrange;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {"below the rows in view", 3, 38, [] {}, true},
+        {"beside the columns in view", 3, 10, [&] { grid.setColumnWidth(2, 600); }, true},
+        {"below and beside", 3, 38, [&] { grid.setColumnWidth(2, 600); }, true},
+        {"above and before", 1, 2,
+         [&] {
+             grid.setColumnWidth(2, 600);
+             rows.setValue(rows.maximum());
+             columns.setValue(columns.maximum());
+         },
+         true},
+        {"in a column of width 0", 3, 10, [&] { grid.setColumnWidth(3, 0); }, false},
+        {"in a hidden row", 3, 38, [&] { grid.hideRow(38); }, false},
+        {"in a column wider than the cell area", 3, 10, [&] { grid.setColumnWidth(3, 2000); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.clear();
+        for (int column = 0; column < grid.columnCount(); ++column)
+            grid.setColumnWidth(column, 100);
+        rows.setValue(0);
+        columns.setValue(0);
+        grid.addCellButton(c.column, c.row, QStringLiteral("..."), QSize(30, 20));
+        c.arrange();
+        QSignalSpy presses(&grid, &Grid::cellButtonClicked);
+        ASSERT_FALSE(griddriver::inView(grid, c.column, c.row)) << "out of sight to begin with";
+        EXPECT_EQ(griddriver::pressButton(grid, c.column, c.row), c.pressed);
+        EXPECT_EQ(griddriver::inView(grid, c.column, c.row), c.pressed);
+        ASSERT_EQ(presses.count(), c.pressed ? 1 : 0);
+        if (c.pressed) {
+            EXPECT_EQ(presses[0], (QList<QVariant>{c.column, c.row}));
+        }
+    }
 }
 
 // Held down, the button is drawn sunk; a column out of sight draws none over its neighbour.
@@ -221,6 +275,88 @@ TEST_F(GridTest, ADrawnButtonShowsWhenItIsHeldAndNotInAColumnOfWidthZero) {
     fill(2);
     grid.setColumnWidth(2, 0);
     EXPECT_EQ(grid.cellArea()->grab().toImage(), without);
+}
+
+// A held button whose release never comes to the grid, because it lost the mouse first, is let go
+// unpressed, drawn up, and the next click is a click: the box under it is ticked.
+TEST_F(GridTest, AHeldButtonIsLetGoWhenTheGridLosesTheMouseAndTheNextClickIsAClick) {
+    fill(3);
+    grid.setCellClassRule(
+        [](int column, int) { return column == 2 ? CellClass::CheckBox : CellClass::Text; });
+    grid.addCellButton(3, 1, QStringLiteral("..."), QSize(30, 20));
+    grid.addCellButton(3, 2, QStringLiteral("..."), QSize(30, 20));
+    QWidget* table = grid.cellArea()->parentWidget();
+    QLineEdit elsewhere(&grid);
+    QDialog modal(&grid);
+    modal.setModal(true);
+    QWidget other;
+    QObject::connect(&grid, &Grid::cellButtonClicked, &grid, [&](int, int row) {
+        if (row != 2)
+            return;
+        modal.show();
+        QApplication::processEvents();
+        modal.hide();
+    });
+    elsewhere.show();
+    const auto reactivate = [&] {
+        table->show();
+        grid.activateWindow();
+        table->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == table; }));
+    };
+    struct Loss {
+        const char* what;
+        std::function<void()> lose;
+        int presses = 0;
+    };
+    const Loss losses[] = {
+        {"a modal window opened by Space on another button",
+         [&] {
+             grid.setCurrentCell(3, 2);
+             QTest::keyClick(table, Qt::Key_Space);
+         },
+         1},
+        {"a popup",
+         [&] {
+             QMenu popup;
+             popup.addAction(QStringLiteral("Copiar"));
+             popup.popup(grid.mapToGlobal(QPoint(10, 10)));
+             QApplication::processEvents();
+             popup.hide();
+         }},
+        {"the focus moved to another control", [&] { elsewhere.setFocus(); }},
+        {"another window made active",
+         [&] {
+             other.show();
+             other.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+             other.hide();
+         }},
+        {"the grid's table hidden, as a page turned hides it", [&] { table->hide(); }},
+        {"the grid disabled",
+         [&] {
+             grid.setEnabled(false);
+             grid.setEnabled(true);
+         }},
+    };
+    const QPoint over = grid.cellButtonRect(3, 1).center();
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.what);
+        reactivate();
+        grid.setChecked(2, 1, false);
+        QSignalSpy presses(&grid, &Grid::cellButtonClicked);
+        griddriver::send(grid.cellArea(), QEvent::MouseButtonPress, over, Qt::LeftButton, Qt::LeftButton);
+        ASSERT_TRUE(grid.cellButtonDown(3, 1));
+        loss.lose();
+        EXPECT_FALSE(grid.cellButtonDown(3, 1)) << "drawn up";
+        reactivate();
+        griddriver::click(grid, 2, 1);
+        EXPECT_TRUE(grid.checked(2, 1)) << "the next click ticks the box";
+        ASSERT_EQ(presses.count(), loss.presses);
+        if (loss.presses > 0) {
+            EXPECT_EQ(presses[0], (QList<QVariant>{3, 2})) << "only the button Space pressed";
+        }
+    }
 }
 
 // A handler of the current cell must run for what the user does only: the program fills and

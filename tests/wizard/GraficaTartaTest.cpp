@@ -92,6 +92,11 @@ TEST_F(GraficaTarta, EverySliceIsDrawnInItsShareWhateverItsValue) {
         {"infinite twice", {Infinito, 1e300, Infinito}, {0.5, 0, 0.5}},
         {"negative infinite", {-Infinito, 400}, {0, 1}},
         {"not a number", {400, NoNumero}, {1, 0}},
+        {"negative", {72204.31, -59915.26}, {1, 0}},
+        {"negative among others", {-1, 300, 100}, {0, 0.75, 0.25}},
+        {"negative past the float's range", {-1e300, 400}, {0, 1}},
+        {"negative beside an infinite", {-Infinito, -5, Infinito}, {0, 0, 1}},
+        {"negative every one", {-3, -1}, {0, 0}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -112,7 +117,7 @@ TEST_F(GraficaTarta, EverySliceIsDrawnInItsShareWhateverItsValue) {
             suma += porcion->value();
         }
         for (qsizetype i = 0; i < porciones.size(); ++i) {
-            EXPECT_NEAR(porciones[i]->value() / suma, c.partes[i], 1e-9) << i;
+            EXPECT_NEAR(suma > 0 ? porciones[i]->value() / suma : 0, c.partes[i], 1e-9) << i;
             EXPECT_EQ(porciones[i]->label(), diagrama.Porciones[i].Anotacion);
             EXPECT_EQ(marcas[i]->label(), diagrama.Porciones[i].Leyenda);
             const double descrito = grafica.Diagrama().Porciones[i].Valor;

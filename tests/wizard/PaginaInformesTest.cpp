@@ -4,11 +4,16 @@
 #include "wizard/GraficaTarta.h"
 #include "wizard/GraficasTarta.h"
 
+#include <QChart>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImageReader>
+#include <QLegend>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -89,6 +94,31 @@ protected:
         return mensajes.saveFileAnswer;
     }
 
+    // Each slice's annotation is drawn whole by a label on show, inside the plot area and off the
+    // legend.
+    void EsperaEtiquetasEnteras(const char* grafica) const {
+        const QChart& dibujo = *asistente->TMSFNCChart1->chart();
+        const QRectF area = dibujo.mapRectToScene(dibujo.plotArea());
+        const QRectF leyenda = dibujo.legend()->isVisible() ? dibujo.legend()->sceneBoundingRect() : QRectF();
+        QList<const QGraphicsTextItem*> textos;
+        for (const QGraphicsItem* item : dibujo.scene()->items()) {
+            const auto* texto = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
+            if (texto && texto->isVisible())
+                textos.append(texto);
+        }
+        for (const TPorcionTarta& porcion : Dibujado().Porciones) {
+            const auto hallado = std::ranges::find_if(textos, [&](const QGraphicsTextItem* texto) {
+                return texto->toPlainText() == porcion.Anotacion;
+            });
+            ASSERT_NE(hallado, textos.end())
+                << grafica << ": \"" << porcion.Anotacion.toStdString() << "\" is cut short or left out";
+            const QRectF etiqueta = (*hallado)->sceneBoundingRect();
+            EXPECT_TRUE(area.contains(etiqueta)) << grafica << ": " << porcion.Anotacion.toStdString();
+            EXPECT_FALSE(etiqueta.intersects(leyenda)) << grafica << ": " << porcion.Anotacion.toStdString();
+            textos.erase(hallado);
+        }
+    }
+
     platform::RecordingMessageService mensajes;
     QTemporaryDir carpeta;
 };
@@ -163,6 +193,40 @@ TEST_F(PaginaInformes, EveryChartButtonTurnsToPageFiveAndDrawsItsChartOfTheDocum
     Pulsa(&TMensurix_Wizard_Formulario::IFC_vs_TotalIFCButton);
     EXPECT_EQ(Dibujado().Porciones[0].Anotacion, QStringLiteral("Elementos 'matcheados' 75.0%"))
         << "3 of the model's 4 elements";
+}
+
+// Qt cuts short a label that passes the plot area's side, and leaves out one that passes its top
+// or bottom. At the wizard's size the labels of every chart show whole, and so do the amounts of
+// the example with its rows 1, 2 and 6 approved, a negative amount and those of a large budget.
+TEST_F(PaginaInformes, EverySliceLabelShowsWholeAtTheWizardsSize) {
+    LlenaDocumento();
+    for (const bool todos : {false, true}) {
+        asistente->TodosCheckBox->setChecked(todos);
+        for (const BotonGrafica& b : BotonesGrafica) {
+            Pulsa(b.boton);
+            EsperaEtiquetasEnteras(b.nombre);
+        }
+    }
+    struct Importes {
+        const char* nombre;
+        double total;
+        float precio;
+        float cantidad;
+    };
+    const Importes casos[] = {
+        {"the example's amounts", 12289.05, 6205.79F, 1},
+        {"a negative amount", 12289.05, 59.91526F, -1000},
+        {"a large budget's amounts", 987654321.5, 123456.79F, 1000},
+    };
+    TCasaCapitulo& aprobada = *Casas().DaCasaCapituloPosicion(0);
+    for (const Importes& c : casos) {
+        asistente->EstructuraCompleta->ImporteTotalBC3 = c.total;
+        aprobada.PrecioBC3 = c.precio;
+        aprobada.MedicionUsuario = c.cantidad;
+        Pulsa(&TMensurix_Wizard_Formulario::ImporteMatcheado_vs_TotalButton);
+        ASSERT_EQ(Dibujado().Porciones.size(), 2) << c.nombre;
+        EsperaEtiquetasEnteras(c.nombre);
+    }
 }
 
 // The dialog offers JPEG, but the name decides; it opens on the name chosen last.

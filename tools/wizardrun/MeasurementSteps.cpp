@@ -72,8 +72,13 @@ QString pressRowButton(Session& session, int column, const QString& rowText) {
     const std::optional<int> row = shownRow(session, rowText, why);
     if (!row)
         return why;
-    if (!griddriver::pressButton(*measurementGrid(session), column, *row))
+    platform::Grid& grid = *measurementGrid(session);
+    if (!grid.hasCellButton(column, *row))
         return QStringLiteral("row %1 has no button there").arg(*row);
+    if (!griddriver::pressButton(grid, column, *row))
+        return QStringLiteral("the \"%1\" of \"%2\" in row %3 cannot be brought into view")
+            .arg(grid.cellButtonText(column, *row), grid.cell(column, 0))
+            .arg(*row);
     return {};
 }
 
