@@ -419,6 +419,8 @@ int Grid::rowAt(QPoint position) const {
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
     heldButton_.letGoOn(*event);
+    if (pressedRow_ > 0 && releaseWillNotCome(*event))
+        endRowDrag();
     if (watched == table_ && event->type() == QEvent::KeyPress)
         return onKeyPress(*static_cast<QKeyEvent*>(event));
     if (watched != table_->viewport())
@@ -520,13 +522,19 @@ bool Grid::onMouseMove(QPoint position) {
 void Grid::onMouseRelease(QPoint position) {
     const int fromRow = pressedRow_;
     const bool dropped = dragging_;
+    endRowDrag();
+    const int toRow = rowAt(position);
+    if (dropped && toRow > 0 && toRow != fromRow)
+        Q_EMIT rowDragged(fromRow, toRow);
+}
+
+// A drag whose release will not come is given up, as one dropped where no row is: the rows stop
+// scrolling, and the next release is a release of its own.
+void Grid::endRowDrag() {
     pressedRow_ = 0;
     dragging_ = false;
     edgeScroll_.stop();
     table_->viewport()->unsetCursor();
-    const int toRow = rowAt(position);
-    if (dropped && toRow > 0 && toRow != fromRow)
-        Q_EMIT rowDragged(fromRow, toRow);
 }
 
 } // namespace platform

@@ -157,6 +157,7 @@ private:
     void onMousePress(QPoint position, Qt::MouseButton button);
     bool onMouseMove(QPoint position);
     void onMouseRelease(QPoint position);
+    void endRowDrag();
     void onUserResize(int column, int width);
     void openContextMenu(QPoint position);
 

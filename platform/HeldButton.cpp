@@ -37,9 +37,7 @@ void HeldButton::release(QPoint position) {
         pressed_(column, row);
 }
 
-void HeldButton::letGoOn(const QEvent& event) {
-    if (!isHeld())
-        return;
+bool releaseWillNotCome(const QEvent& event) {
     switch (event.type()) {
     case QEvent::FocusOut:
     case QEvent::Hide:
@@ -47,11 +45,15 @@ void HeldButton::letGoOn(const QEvent& event) {
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
     case QEvent::UngrabMouse:
-        letGo();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+void HeldButton::letGoOn(const QEvent& event) {
+    if (isHeld() && releaseWillNotCome(event))
+        letGo();
 }
 
 void HeldButton::letGo() {

@@ -9,6 +9,11 @@ namespace platform {
 
 class Grid;
 
+// Whether the event, to the grid's table or its cell area, tells that the release of a mouse held
+// on them will not come to them: a window opens over them, a popup or another control takes the
+// focus, they are hidden or disabled.
+bool releaseWillNotCome(const QEvent& event);
+
 // The drawn cell button that the mouse pressed, kept as a push button keeps its own: down while the
 // held mouse is over it, pressed by a release over it, given up by a release elsewhere. When the grid
 // loses the mouse before the release comes, because a window opens over it, a popup or another

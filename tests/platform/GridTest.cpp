@@ -356,6 +356,16 @@ TEST_F(GridTest, AHeldButtonIsLetGoWhenTheGridLosesTheMouseAndTheNextClickIsACli
         if (loss.presses > 0) {
             EXPECT_EQ(presses[0], (QList<QVariant>{3, 2})) << "only the button Space pressed";
         }
+
+        // A row dragged when the grid loses the mouse is given up: the next release drops nothing.
+        reactivate();
+        grid.setRowDragEnabled(true);
+        griddriver::startDrag(grid, 1, 1);
+        loss.lose();
+        reactivate();
+        griddriver::release(grid, griddriver::centre(grid, 1, 3));
+        EXPECT_TRUE(drops.isEmpty()) << "dropped";
+        grid.setRowDragEnabled(false);
     }
 }
 
