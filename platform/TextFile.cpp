@@ -1,9 +1,8 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileRead.h"
 #include "platform/FileReplace.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -58,14 +57,11 @@ QStringList splitLines(QStringView text) {
 }
 
 std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& codePage) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path).bytes;
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    const ByteOrderMark* mark = markOf(bytes);
-    return TextFileLines{splitLines(decodeText(bytes, codePage)),
+    const ByteOrderMark* mark = markOf(*bytes);
+    return TextFileLines{splitLines(decodeText(*bytes, codePage)),
                          mark ? std::optional(mark->encoding) : std::nullopt};
 }
 
