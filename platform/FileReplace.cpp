@@ -1,22 +1,49 @@
 #include "platform/FileReplace.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+// A pipe, a FIFO or a character device cannot keep bytes on a disk and refuses the sync: that
+// refusal is no failure of the write.
+bool synced(int handle) {
+    return ::fsync(handle) == 0 || errno == EINVAL || errno == EROFS;
+}
 
 // QSaveFile keeps small writes in its buffer, and its commit neither checks their flush nor the
 // sync: a full disk would have an empty or cut file take the previous one's place. Each step is
 // checked here first; on network file systems and with delayed allocation the disk's refusal
 // only shows in the sync.
 bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
-    return file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    return file.write(bytes) == bytes.size() && file.flush() && synced(file.handle());
+}
+
+// A device, a FIFO or a socket is there to be written, not replaced: a regular file renamed over
+// it would take the device's place for every later user, and the FIFO's reader would get nothing.
+bool isSpecialFile(const QFileInfo& target) {
+    return target.exists() && !target.isFile() && !target.isDir();
+}
+
+// As a shell's redirection writes: nothing is made where the target went meanwhile.
+FileWriteError writeInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return FileWriteError::CannotCreate;
+    const bool written = file.write(bytes) == bytes.size() && synced(file.handle());
+    file.close();
+    return written && file.error() == QFileDevice::NoError ? FileWriteError::None
+                                                           : FileWriteError::CannotWrite;
 }
 
 } // namespace
 
 FileWriteError replaceFile(const QString& path, const QByteArray& bytes, bool inPlaceFallback) {
+    if (isSpecialFile(QFileInfo(path)))
+        return writeInPlace(path, bytes);
     QSaveFile file(path);
     file.setDirectWriteFallback(inPlaceFallback);
     if (!file.open(QIODevice::WriteOnly))

@@ -9,7 +9,7 @@ namespace platform {
 enum class FileWriteError {
     None,
     // No file could be made beside it: a missing folder, one without write access, or a folder
-    // where the file should be.
+    // where the file should be; or the device, FIFO or socket there could not be opened.
     CannotCreate,
     // Writing the bytes, getting them onto the disk or putting them in the file's place failed.
     CannotWrite,
@@ -19,7 +19,9 @@ enum class FileWriteError {
 // target, are flushed and synced to the disk, each step checked, and only then take the
 // target's place; on any failure the temporary file is dropped and the previous file stays
 // byte for byte. With inPlaceFallback, where nothing can be made beside it, the file is written
-// in place instead, and a failure then leaves it cut short.
+// in place instead, and a failure then leaves it cut short. A target that is no regular file (a
+// device, a FIFO, a socket, or a link to one) is never replaced: it is opened as it is and
+// written, and a FIFO waits for its reader.
 FileWriteError replaceFile(const QString& path, const QByteArray& bytes, bool inPlaceFallback = false);
 
 } // namespace platform

@@ -1,9 +1,8 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileRead.h"
 #include "platform/FileReplace.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -143,16 +142,13 @@ QStringList decodeLines(QByteArrayView bytes, const CodePage& codePage) {
 } // namespace
 
 std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& codePage) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path).bytes;
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    const ByteOrderMark* mark = markOf(bytes);
+    const ByteOrderMark* mark = markOf(*bytes);
     if (!mark)
-        return TextFileLines{decodeLines(bytes, codePage), std::nullopt};
-    return TextFileLines{splitLines(decodeText(bytes, codePage)), mark->encoding};
+        return TextFileLines{decodeLines(*bytes, codePage), std::nullopt};
+    return TextFileLines{splitLines(decodeText(*bytes, codePage)), mark->encoding};
 }
 
 std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage) {

@@ -25,7 +25,7 @@ struct TextFileLines {
 };
 
 // The whole file as lines (see decodeText and splitLines); nullopt when it cannot be read or is
-// no regular file: opening a pipe or a device would wait for a writer that may never come.
+// no regular file (see readRegularFile).
 std::optional<TextFileLines> readTextFile(const QString& path, const CodePage& codePage = windows1252());
 std::optional<QStringList> readTextLines(const QString& path, const CodePage& codePage = windows1252());
 

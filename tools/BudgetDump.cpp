@@ -8,16 +8,19 @@
 // by another program be compared node by node, and all three together tell whether two readings
 // made the same budget. Then, as asked, tags every node for the writers, and writes the budget with
 // the BC3 and B5D writers, saved in the system code page; a file that could not be written is named
-// on stderr and makes the exit status 1. With --ajusta TOTAL, the budget is first scaled to the
-// total with AjustaImporte, and the factor, the root's price after it and the new concept prices are
-// added. A budget that cannot be read is named on stderr with the reader's errors, and makes the
-// exit status 1 with nothing printed or written; options that are not the usage's make it 2.
+// on stderr and makes the exit status 1, as does standard output that could not be written. With --ajusta
+// TOTAL, the budget is first scaled to the total with AjustaImporte, and the factor, the root's price after
+// it and the new concept prices are added. A budget that cannot be read is named on stderr with the reader's
+// errors, and makes the exit status 1 with nothing printed or written; options that are not the usage's make
+// it 2.
 
 #include "budget/ListaPartidas.h"
 #include "budget/Medicion.h"
 #include "platform/MessageService.h"
 #include "platform/StringList.h"
 #include "platform/TextFile.h"
+#include "tools/common/CommandLine.h"
+#include "tools/common/StandardOutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -185,7 +188,7 @@ std::optional<Options> ReadOptions(const QStringList& arguments) {
     const QCommandLineOption adjust(QStringLiteral("ajusta"), QString(), QStringLiteral("TOTAL"));
     QCommandLineParser parser;
     parser.addOptions({nodes, concepts, lines, mark, bc3, b5d, adjust});
-    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1) {
+    if (!tools::parseArguments(parser, arguments) || parser.positionalArguments().size() != 1) {
         return std::nullopt;
     }
     Options options{parser.isSet(nodes), parser.isSet(concepts),
@@ -256,5 +259,6 @@ int main(int argc, char** argv) {
         PrintMeasurementLines(budget, out);
     }
     out.flush();
-    return Write(budget, options->write) ? 0 : 1;
+    const bool printed = tools::standardOutputWritten("budget-dump");
+    return Write(budget, options->write) && printed ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/FileReplace.h"
 #include "tests/support/PresupuestoGenerado.h"
+#include "tools/common/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption labourOption(QStringLiteral("labour"));
     QCommandLineParser parser;
     parser.addOption(labourOption);
-    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const bool parsed = tools::parseArguments(parser, QCoreApplication::arguments());
     const QStringList arguments = parser.positionalArguments();
     const bool labour = parser.isSet(labourOption);
     bool number = false;

@@ -4,6 +4,8 @@
 // reading would show are listed under "dialogs".
 #include "platform/CodePage.h"
 #include "platform/RecordingMessageService.h"
+#include "tools/common/CommandLine.h"
+#include "tools/common/StandardOutput.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 
 #include <QCommandLineParser>
@@ -87,7 +89,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption escritura(QStringLiteral("write"), QString(), QStringLiteral("OUT.FIE"));
     QCommandLineParser argumentos;
     argumentos.addOption(escritura);
-    if (!argumentos.parse(QCoreApplication::arguments()) || argumentos.positionalArguments().size() != 1)
+    if (!tools::parseArguments(argumentos, QCoreApplication::arguments()) ||
+        argumentos.positionalArguments().size() != 1)
         return Uso();
     const QString fichero = argumentos.positionalArguments().front();
 
@@ -103,9 +106,10 @@ int main(int argc, char** argv) {
         QJsonDocument(Documento(documento, lectura == TLecturaFIE::Leido, mensajes.messagesShown))
             .toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    const bool impreso = tools::standardOutputWritten("fie-dump");
     if (argumentos.isSet(escritura) && !documento.Exporta(argumentos.value(escritura))) {
         std::fprintf(stderr, "fie-dump: could not write %s\n", qPrintable(argumentos.value(escritura)));
         return 1;
     }
-    return 0;
+    return impreso ? 0 : 1;
 }

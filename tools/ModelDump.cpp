@@ -9,6 +9,8 @@
 
 #include "host/ifc/IfcReader.h"
 #include "host/viewer/ViewerSession.h"
+#include "tools/common/CommandLine.h"
+#include "tools/common/StandardOutput.h"
 #include "viewer/ConsultasArbol.h"
 #include "viewer/ListaElementos.h"
 #include "viewer/MedicionesGrupos.h"
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption elementsOption(QStringLiteral("elements"));
     QCommandLineParser parser;
     parser.addOption(elementsOption);
-    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const bool parsed = tools::parseArguments(parser, QCoreApplication::arguments());
     const QStringList arguments = parser.positionalArguments();
     const bool elements = parser.isSet(elementsOption);
     if (!parsed || (arguments.size() != 1 && arguments.size() != 4)) {
@@ -134,5 +136,5 @@ int main(int argc, char** argv) {
     if (elements)
         dump.insert(QStringLiteral("elements"), elementList());
     std::fputs(QJsonDocument(dump).toJson(QJsonDocument::Indented).constData(), stdout);
-    return 0;
+    return tools::standardOutputWritten("model-dump") ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #include "host/ifc/IfcReader.h"
 
 #include "host/ifc/IfcGeometry.h"
+#include "platform/FileRead.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <clocale>
 #include <exception>
@@ -287,10 +287,10 @@ ReadResult readIfcText(const QByteArray& text, const QString& path) {
 }
 
 ReadResult readIfcFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    return readIfcText(file.readAll(), path);
+    const platform::FileBytes read = platform::readRegularFile(path);
+    if (!read.bytes)
+        return failure(path, QStringLiteral("cannot be read (%1)").arg(read.error));
+    return readIfcText(*read.bytes, path);
 }
 
 } // namespace host

@@ -1,12 +1,16 @@
 #include "host/pluginlibrary/PluginLibrary.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <dlfcn.h>
 
 namespace host {
 
 PluginLibrary::PluginLibrary(const QString& path) {
-    void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    // Given a bare file name, the loader would search its own folders, and load a library of the
+    // system of that name rather than the file in the current folder.
+    const QString file = QFileInfo(path).absoluteFilePath();
+    void* library = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         error_ = QString::fromLocal8Bit(dlerror());
         return;

@@ -7,7 +7,8 @@
 namespace host {
 
 // The plug-in library loaded as a viewer loads it: dlopen, then every entry point looked up by
-// name. The library stays loaded for the rest of the process, as in a viewer.
+// name. The path is a file's, relative to the current folder, never a name for the loader to
+// search. The library stays loaded for the rest of the process, as in a viewer.
 class PluginLibrary {
 public:
     explicit PluginLibrary(const QString& path);

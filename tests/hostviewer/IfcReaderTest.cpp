@@ -3,10 +3,12 @@
 #include "tests/hostviewer/ExampleFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace host {
 namespace {
@@ -221,12 +223,18 @@ TEST(IfcReader, RefusesWhatItCannotReadWithAClearMessage) {
     }
 }
 
-TEST(IfcReader, ReportsAFileThatCannotBeOpened) {
+// The viewer shows the message of a model that cannot be read; a FIFO is refused at once,
+// where reading it would wait for ever.
+TEST(IfcReader, ReportsAFileThatCannotBeRead) {
     QTemporaryDir folder;
-    const ReadResult result = readIfcFile(folder.filePath(QStringLiteral("missing.ifc")));
-    EXPECT_FALSE(result.model.has_value());
-    EXPECT_TRUE(result.error.startsWith(QStringLiteral("missing.ifc: cannot be read")))
-        << result.error.toStdString();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("tuberia.ifc"))).constData(), 0600),
+              0);
+    for (const char* name : {"missing.ifc", "tuberia.ifc"}) {
+        const ReadResult result = readIfcFile(folder.filePath(QString::fromUtf8(name)));
+        EXPECT_FALSE(result.model.has_value()) << name;
+        EXPECT_TRUE(result.error.startsWith(QString::fromUtf8(name) + QStringLiteral(": cannot be read")))
+            << result.error.toStdString();
+    }
 }
 
 TEST(IfcReader, LeavesTheNumericLocaleAsItFoundIt) {

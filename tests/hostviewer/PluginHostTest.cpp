@@ -2,9 +2,11 @@
 
 #include "host/viewer/ViewerSession.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,8 +45,10 @@ TEST(PluginHost, SaysWhyALibraryCannotBeUsed) {
     EXPECT_TRUE(missing.error().contains(QStringLiteral("libnothing.so")));
     EXPECT_EQ(missing.start(nullptr), QString());
 
-    // A library without the entry points: the C library itself.
-    host::PluginHost notAPlugin(QStringLiteral("libc.so.6"));
+    // A library without the entry points: the C library itself, by its path.
+    Dl_info libc{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&::getpid), &libc), 0);
+    host::PluginHost notAPlugin(QFile::decodeName(libc.dli_fname));
     EXPECT_FALSE(notAPlugin.isLoaded());
     EXPECT_TRUE(notAPlugin.error().contains(QStringLiteral("missing entry point get_api_verion")));
 }

@@ -1,8 +1,10 @@
-"""Every developer tool fails loudly: an input that cannot be read gives a message on stderr, exit code 1
-and no file written; an option it does not know, or one without its value, or a missing input gives
-the usage, exit code 2 and no file written. A budget that reads with warnings is still dumped."""
+"""Every developer tool fails loudly: an input that cannot be read, or is no regular file, gives a
+message on stderr, exit code 1 and no file written, at once; an option it does not know, one without
+its value or with an empty one, or a missing input gives the usage, exit code 2 and no file written.
+A budget that reads with warnings is still dumped."""
 
 import os
+import stat
 import subprocess
 import sys
 import tempfile
@@ -19,12 +21,17 @@ def contents(folder):
         for name in folders:
             files[os.path.relpath(os.path.join(root, name), folder)] = None
         for name in names:
-            with open(os.path.join(root, name), "rb") as file:
-                files[os.path.relpath(os.path.join(root, name), folder)] = file.read()
+            path = os.path.join(root, name)
+            if stat.S_ISFIFO(os.lstat(path).st_mode):
+                files[os.path.relpath(path, folder)] = "FIFO"
+                continue
+            with open(path, "rb") as file:
+                files[os.path.relpath(path, folder)] = file.read()
     return files
 
 
-# tool and arguments, in a folder holding "carpeta.*" folders and "viejo.*" files with older bytes.
+# tool and arguments, in a folder holding "carpeta.*" folders, "tuberia.*" FIFOs that no one writes
+# (opened, one would be waited on for ever) and "viejo.*" files with older bytes.
 CASES = {
     1: [
         [budget_dump, "no-existe.bc3"],
@@ -32,15 +39,19 @@ CASES = {
         [budget_dump, "--write-bc3", "viejo.bc3", "no-existe.bc3"],
         [budget_dump, "--write-b5d", "viejo.b5d", "carpeta.bc3"],
         [budget_dump, "--write-bc3", "viejo.bc3", model],  # read, but no budget in it
+        [budget_dump, "--write-bc3", "viejo.bc3", "tuberia.bc3"],
         [fie_dump, "no-existe.FIE"],
         [fie_dump, "carpeta.FIE"],
         [fie_dump, "no-existe.FIE", "--write", "viejo.FIE"],
+        [fie_dump, "tuberia.FIE", "--write", "viejo.FIE"],
         [model_dump, "no-existe.ifc"],
         [model_dump, "carpeta.ifc", "Capitulo", "Subcapitulo", "Partida"],
+        [model_dump, "tuberia.ifc"],
         [wizard_run, "no-existe.ifc", "--dir", "obra"],
         [wizard_run, "carpeta.ifc", "--dir", "obra"],
         [wizard_run, model, "--budget", "no-existe.bc3", "--dir", "obra"],
         [wizard_run, model, "--budget", "carpeta.bc3", "--dir", "obra"],
+        [wizard_run, "tuberia.ifc", "--dir", "obra"],
         [wizard_run, budget, "--dir", "obra"],  # read, but no model in it
     ],
     2: [
@@ -48,11 +59,15 @@ CASES = {
         [budget_dump, "--bogus"],
         [budget_dump, "--bogus", budget],
         [budget_dump, budget, "--write-bc3"],
+        [budget_dump, "--write-bc3=", budget],
+        [budget_dump, "--write-b5d", "", budget],
         [budget_dump, "--ajusta", "mucho", budget],
         [fie_dump],
         [fie_dump, "--bogus"],
         [fie_dump, work, "--bogus", "viejo.FIE"],
         [fie_dump, work, "--write"],
+        [fie_dump, work, "--write="],
+        [fie_dump, work, "--write", ""],
         [model_dump],
         [model_dump, "--bogus"],
         [model_dump, model, "--bogus", "Subcapitulo", "Partida"],
@@ -62,6 +77,8 @@ CASES = {
         [wizard_run, "--bogus"],
         [wizard_run, model, "--bogus", "--dir", "obra"],
         [wizard_run, model, "--dir"],
+        [wizard_run, model, "--dir", ""],
+        [wizard_run, model, "--budget=", "--dir", "obra"],
     ],
 }
 
@@ -69,14 +86,21 @@ failures = 0
 with tempfile.TemporaryDirectory() as folder:
     for name in ("carpeta.bc3", "carpeta.FIE", "carpeta.ifc"):
         os.makedirs(os.path.join(folder, name))
+    for name in ("tuberia.bc3", "tuberia.FIE", "tuberia.ifc"):
+        os.mkfifo(os.path.join(folder, name))
     for name in ("viejo.bc3", "viejo.b5d", "viejo.FIE"):
         with open(os.path.join(folder, name), "wb") as file:
             file.write(OLD)
     before = contents(folder)
     for code, cases in CASES.items():
         for arguments in cases:
-            result = subprocess.run(arguments, cwd=folder, capture_output=True, text=True, timeout=120)
             shown = " ".join(os.path.basename(argument) for argument in arguments)
+            try:
+                result = subprocess.run(arguments, cwd=folder, capture_output=True, text=True, timeout=60)
+            except subprocess.TimeoutExpired:
+                print(f"FAILED: {shown} still waits after a minute")
+                failures += 1
+                continue
             told = [line for line in result.stderr.splitlines() if not line.startswith("QStandardPaths:")]
             if (result.returncode, result.stdout != "", told != []) != (code, False, True):
                 print(f"FAILED: {shown}: exit code {result.returncode} (not {code}), "

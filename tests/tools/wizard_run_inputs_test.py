@@ -90,7 +90,7 @@ with tempfile.TemporaryDirectory() as folder:
         check(linked.read() == b"otro", "the linked file is untouched")
         check(not os.path.islink(budget) and copied.read() == before["edificio.bc3"][1], "the budget copied")
 
-    # Inputs that cannot be copied into the folder.
+    # Inputs that cannot be read.
     os.makedirs(os.path.join(source, "edificio.FIE"))
     os.makedirs(os.path.join(source, "carpeta.bc3"))
     shutil.copy(f"{examples}/edificio.ifc", source)
@@ -108,4 +108,4 @@ with tempfile.TemporaryDirectory() as folder:
             ("a budget that is a pipe", f"{examples}/edificio.ifc", os.path.join(source, "tuberia.bc3")),
             ("a work file that is a pipe", os.path.join(piped, "edificio.ifc"), f"{examples}/edificio.bc3")]:
         code, states, errors = run(from_model, from_budget, target, "type={budget}")
-        check(code == 1 and states == [] and "cannot copy" in errors, f"{case} stops the run: {code} {errors}")
+        check(code == 1 and states == [] and "cannot read" in errors, f"{case} stops the run: {code} {errors}")

@@ -15,9 +15,12 @@
 
 #include "host/ifc/IfcReader.h"
 #include "host/viewer/ViewerSession.h"
+#include "platform/FileRead.h"
 #include "platform/FileReplace.h"
 #include "platform/RecordingMessageService.h"
 #include "plugin/FileMensurix.h"
+#include "tools/common/CommandLine.h"
+#include "tools/common/StandardOutput.h"
 #include "tools/wizardrun/MeasurementSteps.h"
 #include "tools/wizardrun/WizardState.h"
 #include "tools/wizardrun/WizardSteps.h"
@@ -47,25 +50,11 @@ std::optional<Arguments> parse(const QStringList& arguments) {
     const QCommandLineOption folder(QStringLiteral("dir"), QString(), QStringLiteral("DIR"));
     QCommandLineParser parser;
     parser.addOptions({budget, folder});
-    if (!parser.parse(arguments) || parser.positionalArguments().isEmpty())
+    if (!tools::parseArguments(parser, arguments) || parser.positionalArguments().isEmpty())
         return std::nullopt;
     QStringList positional = parser.positionalArguments();
     const QString model = positional.takeFirst();
     return Arguments{model, parser.value(budget), parser.value(folder), positional};
-}
-
-// An input's bytes; none when it cannot be read or is no regular file (opening a pipe would wait
-// for ever for a writer).
-std::optional<QByteArray> readInput(const QString& file) {
-    if (!QFileInfo(file).isFile())
-        return std::nullopt;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
 }
 
 // The path in the folder of a file of that name.
@@ -107,6 +96,14 @@ int fail(const QString& why) {
     return 1;
 }
 
+// An input's bytes; none, once it is said why, when it cannot be read.
+std::optional<QByteArray> readInput(const QString& file) {
+    platform::FileBytes read = platform::readRegularFile(file);
+    if (!read.bytes)
+        fail(QStringLiteral("cannot read %1 (%2)").arg(file, read.error));
+    return std::move(read.bytes);
+}
+
 // Loads the model into the viewer, starts the plug-in on the viewer's window and presses its
 // button, as the stand-in viewer does when the user opens a model and the wizard.
 TMensurix_Wizard_Formulario* startWizard(host::Model model, QWidget& viewerWindow, QString& why) {
@@ -136,16 +133,16 @@ int main(int argc, char** argv) {
     // none, leaves the working folder as it was.
     const std::optional<QByteArray> modelBytes = readInput(arguments->model);
     if (!modelBytes)
-        return fail(QStringLiteral("cannot copy ") + arguments->model);
+        return 1;
     const QString work = workFileOf(arguments->model);
     const bool withWork = QFileInfo::exists(work);
     const std::optional<QByteArray> workBytes = withWork ? readInput(work) : QByteArray();
     if (!workBytes)
-        return fail(QStringLiteral("cannot copy ") + work);
+        return 1;
     const std::optional<QByteArray> budgetBytes =
         arguments->budget.isEmpty() ? QByteArray() : readInput(arguments->budget);
     if (!budgetBytes)
-        return fail(QStringLiteral("cannot copy ") + arguments->budget);
+        return 1;
     QTemporaryDir temporary;
     const QString folder =
         QFileInfo(arguments->folder.isEmpty() ? temporary.path() : arguments->folder).absoluteFilePath();
@@ -188,5 +185,6 @@ int main(int argc, char** argv) {
         print(wizardrun::snapshot(*wizard, messages), step, failure);
     }
     on_plugin_unload();
-    return failures == 0 ? 0 : 1;
+    const bool printed = tools::standardOutputWritten("wizard-run");
+    return failures == 0 && printed ? 0 : 1;
 }

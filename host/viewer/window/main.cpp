@@ -15,28 +15,52 @@
 namespace {
 
 // Qt takes "--plugin NAME" for its own option, a Qt plug-in to load, and drops both words before
-// the viewer reads its options; joined into "--plugin=NAME", the option is left to the viewer.
-std::vector<QByteArray> joinPluginOption(int argc, char** argv) {
-    std::vector<QByteArray> arguments;
+// the viewer reads its options, a last "--plugin" alone too; joined into "--plugin=NAME", the
+// option is left to the viewer. One without its value, or with an empty one, is kept from Qt, and
+// the viewer's parser gets it alone at the end, to say that its value is missing.
+struct SplitArguments {
+    std::vector<QByteArray> forQt;
+    bool pluginWithoutValue = false;
+};
+
+bool isPluginOption(QByteArrayView argument) {
+    return argument == "--plugin" || argument.startsWith("--plugin=");
+}
+
+// The value of the option at argv[i], in one word or two; i moves past it.
+QByteArray pluginValue(int argc, char** argv, int& i) {
+    const QByteArrayView argument(argv[i]);
+    if (argument != "--plugin")
+        return argument.sliced(qstrlen("--plugin=")).toByteArray();
+    return i + 1 < argc ? QByteArray(argv[++i]) : QByteArray();
+}
+
+SplitArguments splitPluginOption(int argc, char** argv) {
+    SplitArguments split;
     for (int i = 0; i < argc; ++i) {
-        if (i > 0 && i + 1 < argc && qstrcmp(argv[i], "--plugin") == 0)
-            arguments.push_back(QByteArray("--plugin=") + argv[++i]);
+        if (i == 0 || !isPluginOption(argv[i])) {
+            split.forQt.emplace_back(argv[i]);
+            continue;
+        }
+        const QByteArray value = pluginValue(argc, argv, i);
+        if (value.isEmpty())
+            split.pluginWithoutValue = true;
         else
-            arguments.emplace_back(argv[i]);
+            split.forQt.push_back("--plugin=" + value);
     }
-    return arguments;
+    return split;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<QByteArray> joined = joinPluginOption(argc, argv);
-    std::vector<char*> joinedArgv;
-    for (QByteArray& argument : joined)
-        joinedArgv.push_back(argument.data());
-    joinedArgv.push_back(nullptr);
-    int joinedArgc = static_cast<int>(joined.size());
-    QApplication application(joinedArgc, joinedArgv.data());
+    SplitArguments split = splitPluginOption(argc, argv);
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : split.forQt)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(split.forQt.size());
+    QApplication application(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("mensurix-viewer"));
 
     QCommandLineParser arguments;
@@ -59,7 +83,10 @@ int main(int argc, char** argv) {
     arguments.addOption(captureOption);
     arguments.addPositionalArgument(QStringLiteral("MODEL.ifc"),
                                     QStringLiteral("IFC files to open, in order."));
-    arguments.process(application);
+    QStringList given = QApplication::arguments();
+    if (split.pluginWithoutValue)
+        given.append(QStringLiteral("--plugin"));
+    arguments.process(given);
 
     host::ViewerWindow window;
     window.show();
