@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -28,10 +32,40 @@ bool isSpecialFile(const QFileInfo& target) {
     return target.exists() && !target.isFile() && !target.isDir();
 }
 
+// How long a FIFO's reader is waited for: one started beside the writer has come by then.
+constexpr auto fifoReaderWait = std::chrono::seconds(2);
+
+bool isFifo(const QByteArray& name) {
+    struct stat node {};
+    return ::stat(name.constData(), &node) == 0 && S_ISFIFO(node.st_mode);
+}
+
+// A FIFO opened for writing waits for a reader, for ever when none comes, and the wizard would
+// hang with it: a reader is waited for a while, then the FIFO is written as any file is.
+bool openFifo(QFile& file, const QByteArray& name) {
+    const auto deadline = std::chrono::steady_clock::now() + fifoReaderWait;
+    int handle = -1;
+    while ((handle = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && errno == ENXIO &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (handle < 0)
+        return false;
+    if (::fcntl(handle, F_SETFL, 0) != 0 ||
+        !file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return false;
+    }
+    return true;
+}
+
 // As a shell's redirection writes: nothing is made where the target went meanwhile.
 FileWriteError writeInPlace(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    const QByteArray name = QFile::encodeName(path);
+    const bool opened =
+        isFifo(name) ? openFifo(file, name)
+                     : file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+    if (!opened)
         return FileWriteError::CannotCreate;
     const bool written = file.write(bytes) == bytes.size() && synced(file.handle());
     file.close();

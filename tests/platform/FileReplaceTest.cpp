@@ -176,6 +176,17 @@ TEST(FileReplace, AFifoIsWrittenWhereItIsAndItsReaderGetsEveryByte) {
     EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("tuberia")});
 }
 
+// A FIFO that nobody reads would hold its writer, and the wizard with it, for ever: after a while
+// the write is given up and told, and the FIFO stays.
+TEST(FileReplace, AFifoWithoutAReaderIsToldAndStays) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tuberia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << std::strerror(errno);
+    EXPECT_EQ(platform::replaceFile(path, "x"), FileWriteError::CannotCreate);
+    EXPECT_EQ(nodeAt(path).type, S_IFIFO);
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("tuberia")});
+}
+
 // A socket cannot be opened for writing: that is told, and the socket stays where it was.
 TEST(FileReplace, ASocketIsNeitherWrittenNorReplaced) {
     const QTemporaryDir folder;
