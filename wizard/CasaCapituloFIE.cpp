@@ -80,11 +80,21 @@ bool Asigna(TCasaCapitulo& casa, const QString& clave, const QString& valor) {
     return false;
 }
 
+// A line's value, taken from the line when it is asked for: a photo's runs to megabytes, and is
+// taken on the thread that decodes it.
+struct TValorFIE {
+    QString Linea;
+    qsizetype Desde = 0;
+
+    QStringView Vista() const { return RecortaVista(QStringView(Linea).mid(Desde)); }
+    QString Da() const { return Vista().toString(); }
+};
+
 // A photo of the work file, decoded once every block is read, with the place in the error list
 // where a block that failed would have put its message.
 struct TFotoFIE {
     TCasaCapitulo* Casa;
-    QString Texto;
+    TValorFIE Valor;
     qsizetype Error;
     bool Leida = false;
 };
@@ -96,7 +106,7 @@ void DecodificaFotos(std::vector<TFotoFIE>& fotos) {
     const auto decodifica = [&fotos](qsizetype desde, qsizetype hasta) {
         for (qsizetype i = desde; i < hasta; ++i) {
             TFotoFIE& foto = fotos[static_cast<std::size_t>(i)];
-            foto.Leida = foto.Casa->Imagen.ConvierteTextoBitmap(TImagen::Bitmap, foto.Texto);
+            foto.Leida = foto.Casa->Imagen.ConvierteTextoBitmap(TImagen::Bitmap, foto.Valor.Da());
         }
     };
     for (auto& pieza : LanzaPiezas(total, total > 1 ? std::launch::async : std::launch::deferred, decodifica))
@@ -189,9 +199,9 @@ void TTodosCasaCapitulo::Exporta(QStringList& lista) const {
 bool TTodosCasaCapitulo::LeeCasaCapituloFIE(const QStringList& lineas, QStringList& errores) {
     bool correcto = true;
     // A line without a comma keeps the value of the last line that had one, in any block.
-    QString valor;
+    TValorFIE valor;
     auto casa = std::make_unique<TCasaCapitulo>();
-    QString foto;
+    TValorFIE foto;
     const auto error = [&](const QString& texto) {
         errores.append(QStringLiteral("LeeCasaCapitulo :") + texto);
         correcto = false;
@@ -200,24 +210,24 @@ bool TTodosCasaCapitulo::LeeCasaCapituloFIE(const QStringList& lineas, QStringLi
         const qsizetype coma = linea.indexOf(QLatin1Char(','));
         const QString clave = Recorta(coma >= 0 ? QStringView(linea).left(coma) : QStringView(linea));
         if (coma >= 0)
-            valor = Recorta(QStringView(linea).mid(coma + 1));
+            valor = {linea, coma + 1};
         if (clave == QLatin1String("FIN"))
             return true;
         if (clave == QLatin1String("IMAGEN"))
             foto = valor;
-        else if (!Asigna(*casa, clave, valor))
+        else if (!Asigna(*casa, clave, valor.Da()))
             error(clave);
         return false;
     };
     std::vector<TFotoFIE> fotos;
     const auto cierra = [&] {
         if (!casa->CasaEstructuraCapitulosBC3.Vacio() || !casa->CasaEstructuraCapitulosIFC.Vacio()) {
-            if (!foto.isEmpty())
+            if (!foto.Vista().isEmpty())
                 fotos.push_back({casa.get(), foto, errores.size()});
             casas_.push_back(std::move(casa));
         }
         casa = std::make_unique<TCasaCapitulo>();
-        foto.clear();
+        foto = {};
     };
     LeeBloques(lineas, QStringLiteral("CASACAPITULO"), lee, cierra);
     DecodificaFotos(fotos);

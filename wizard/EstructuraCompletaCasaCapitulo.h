@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // How a reading of the work file went.
 enum class TLecturaFIE {
@@ -46,9 +45,6 @@ public:
     void ExportaNombreFicheroBC3(QStringList& lista) const;
     // Reads every header block; true when a key was unknown.
     bool LeeNombreFicheroBC3(const QStringList& lineas, QStringList& errores);
-
-    // Gives the work file's items one at a time, in order.
-    void RecorreElementos(const std::function<void(const QString&)>& elemento) const;
 
     // What the readers could not read; only grows.
     QStringList Errores;

@@ -1,5 +1,6 @@
 // The work file of a relation document.
 #include "budget/Numeros.h"
+#include "budget/Piezas.h"
 #include "platform/FileReplace.h"
 #include "platform/FreedMemory.h"
 #include "platform/TextFile.h"
@@ -7,31 +8,60 @@
 #include "wizard/LineasFIE.h"
 
 #include <QFileInfo>
+#include <future>
+#include <utility>
+#include <vector>
 
-// Each relation's block is encoded as soon as it is made: a block with a photo runs to
-// megabytes, and a job's blocks together to hundreds of them.
+namespace {
+
+// From this many relations on, their blocks are made on several threads.
+constexpr qsizetype BloquesEnPiezasDesde = 64;
+
+// The work file's bytes: the lines of its header, then the relations' blocks, made and encoded in
+// pieces, each on a thread of its own: a block with a photo runs to megabytes, and a job's blocks
+// together to hundreds of them.
+QByteArray DaBytesFIE(const QStringList& cabecera, const TTodosCasaCapitulo& casas) {
+    platform::CodePageLines lineas;
+    for (const QString& linea : cabecera)
+        lineas.append(linea);
+    const auto codifica = [&casas](qsizetype desde, qsizetype hasta) {
+        platform::CodePageLines bloques;
+        for (qsizetype posicion = desde; posicion < hasta; ++posicion)
+            bloques.append(casas.DaCasaCapituloPosicion(static_cast<int>(posicion))->DaBloque());
+        return bloques.bytes();
+    };
+    const qsizetype total = casas.DaTotal();
+    std::vector<QByteArray> partes{lineas.bytes()};
+    for (auto& pieza : LanzaPiezas(
+             total, total >= BloquesEnPiezasDesde ? std::launch::async : std::launch::deferred, codifica))
+        partes.push_back(pieza.get());
+    qsizetype largo = 0;
+    for (const QByteArray& parte : partes)
+        largo += parte.size();
+    QByteArray bytes;
+    bytes.reserve(largo);
+    for (QByteArray& parte : partes)
+        bytes += std::exchange(parte, QByteArray());
+    return bytes;
+}
+
+} // namespace
+
 bool TEstructuraCompletaCasaCapitulo::Exporta(const QString& fichero) {
     if (fichero.isEmpty())
         return true;
-    platform::CodePageLines texto;
-    RecorreElementos([&texto](const QString& elemento) { texto.append(elemento); });
-    return platform::replaceFile(fichero, texto.bytes()) == platform::FileWriteError::None;
+    QStringList cabecera;
+    ExportaNombreFicheroBC3(cabecera);
+    NombresPropiedades.Exporta(cabecera);
+    return platform::replaceFile(fichero, DaBytesFIE(cabecera, TodosCasaCapitulo)) ==
+           platform::FileWriteError::None;
 }
 
 void TEstructuraCompletaCasaCapitulo::ExportaLista(QStringList& lista) const {
     lista.clear();
-    RecorreElementos([&lista](const QString& elemento) { lista.append(elemento); });
-}
-
-void TEstructuraCompletaCasaCapitulo::RecorreElementos(
-    const std::function<void(const QString&)>& elemento) const {
-    QStringList cabecera;
-    ExportaNombreFicheroBC3(cabecera);
-    NombresPropiedades.Exporta(cabecera);
-    for (const QString& linea : std::as_const(cabecera))
-        elemento(linea);
-    for (int posicion = 0; posicion < TodosCasaCapitulo.DaTotal(); ++posicion)
-        elemento(TodosCasaCapitulo.DaCasaCapituloPosicion(posicion)->DaBloque());
+    ExportaNombreFicheroBC3(lista);
+    NombresPropiedades.Exporta(lista);
+    TodosCasaCapitulo.Exporta(lista);
 }
 
 void TEstructuraCompletaCasaCapitulo::ExportaNombreFicheroBC3(QStringList& lista) const {
