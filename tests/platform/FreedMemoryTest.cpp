@@ -22,12 +22,17 @@ double anonymousMegabytes() {
     return -1;
 }
 
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool allocatorKeepsFreedMemory = true;
+#else
+constexpr bool allocatorKeepsFreedMemory = false;
+#endif
+
 // Freed blocks between blocks still in use stay with the allocator, which gives back only what it
 // freed at the top of its heap: this is what a reading leaves behind.
 TEST(FreedMemory, WhatWasFreedBetweenBlocksInUseGoesBackToTheSystem) {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "only the GNU C library's allocator keeps what was freed";
-#else
+    if (!allocatorKeepsFreedMemory)
+        GTEST_SKIP() << "only the GNU C library's own allocator keeps what was freed";
     ASSERT_GE(anonymousMegabytes(), 0);
     constexpr std::size_t block = 64 * 1024;
     std::vector<std::unique_ptr<char[]>> freed;
@@ -42,7 +47,6 @@ TEST(FreedMemory, WhatWasFreedBetweenBlocksInUseGoesBackToTheSystem) {
     ASSERT_GT(anonymousMegabytes(), held - 64) << "the allocator gave it back by itself";
     platform::returnFreedMemory();
     EXPECT_LT(anonymousMegabytes(), held - 100);
-#endif
 }
 
 } // namespace
