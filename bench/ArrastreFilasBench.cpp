@@ -20,19 +20,14 @@ constexpr int kRelaciones = 20000;
 constexpr int kElementos = 2000;
 constexpr int kColumna = 2;
 
-// Made when first asked for, and dropped before the application goes.
-std::unique_ptr<EscenaAsistente>& escena() {
-    static std::unique_ptr<EscenaAsistente> unica;
-    return unica;
+EscenasAsistente& escenas() {
+    static EscenasAsistente una(
+        [](int) { return std::make_unique<EscenaAsistente>(kRelaciones, kElementos); });
+    return una;
 }
 
 EscenaAsistente& Escena() {
-    if (!escena()) {
-        escena() = std::make_unique<EscenaAsistente>(kRelaciones, kElementos);
-        escena()->Muestra();
-        escena()->EntraPaginaRelaciones();
-    }
-    return *escena();
+    return escenas().Da(0);
 }
 
 // Drags `desde` onto `hasta` with the hand held at `mano` (cell-area coordinates) while the row
@@ -86,5 +81,5 @@ BENCHMARK(BM_ArrastrarLejosDelBorde)
 } // namespace
 
 int main(int argc, char** argv) {
-    return EjecutaBenchmarksAsistente(argc, argv, [] { escena().reset(); });
+    return EjecutaBenchmarksAsistente(argc, argv, [] { escenas().Vacia(); });
 }

@@ -18,7 +18,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 inline viewer::PluginHandle const kPluginBench = reinterpret_cast<viewer::PluginHandle>(0x5150);
 
@@ -117,6 +119,47 @@ private:
         }
         documento.Exporta(fichero);
     }
+};
+
+// Scenes kept by a number (their relations, their photos), each made, shown and on page 2 when first
+// asked for and kept for every benchmark of that number. The viewer's model is one for all scenes:
+// its file is made the scene's own whenever one is asked for, so that the page-0 check finds the
+// scene's work file.
+class EscenasAsistente {
+public:
+    using Crea = std::function<std::unique_ptr<EscenaAsistente>(int)>;
+    explicit EscenasAsistente(Crea crea) : crea_(std::move(crea)) {}
+
+    EscenaAsistente& Da(int numero) {
+        std::unique_ptr<EscenaAsistente>& escena = escenas_[numero];
+        if (!escena) {
+            escena = crea_(numero);
+            escena->Muestra();
+            escena->EntraPaginaRelaciones();
+        }
+        testviewer::model().loadedFiles = {escena->carpeta.filePath(QStringLiteral("edificio.ifc"))};
+        return *escena;
+    }
+    // On page 2, after coming back from page 3 when it was there.
+    EscenaAsistente& DaRelaciones(int numero) {
+        EscenaAsistente& escena = Da(numero);
+        if (escena.asistente->PrincipalPageControl->currentIndex() == 3)
+            escena.VuelvePaginaRelaciones();
+        return escena;
+    }
+    // On page 3, whichever page the scene was left on.
+    EscenaAsistente& DaMediciones(int numero) {
+        EscenaAsistente& escena = Da(numero);
+        if (escena.asistente->PrincipalPageControl->currentIndex() != 3)
+            escena.EntraPaginaMediciones();
+        return escena;
+    }
+    // The wizards must go before the application.
+    void Vacia() { escenas_.clear(); }
+
+private:
+    Crea crea_;
+    std::map<int, std::unique_ptr<EscenaAsistente>> escenas_;
 };
 
 // The program's benchmarks in an application on the offscreen platform; `antesDeSalir` drops the

@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -31,37 +30,11 @@ constexpr int kRelaciones = 20000;
 constexpr int kElementos = 2000;
 constexpr int kArrastresMemoria = 20;
 
-// One scene for each number of photos, made when first asked for, on page 2.
-std::map<int, std::unique_ptr<EscenaAsistente>>& escenas() {
-    static std::map<int, std::unique_ptr<EscenaAsistente>> todas;
+// One scene for each number of photos.
+EscenasAsistente& escenas() {
+    static EscenasAsistente todas(
+        [](int fotos) { return std::make_unique<EscenaAsistente>(kRelaciones, kElementos, fotos); });
     return todas;
-}
-
-// The viewer's model is one for all scenes: its file is made the scene's own, so that the page-0
-// check finds the scene's work file.
-EscenaAsistente& DaEscena(int fotos) {
-    std::unique_ptr<EscenaAsistente>& escena = escenas()[fotos];
-    if (!escena) {
-        escena = std::make_unique<EscenaAsistente>(kRelaciones, kElementos, fotos);
-        escena->Muestra();
-        escena->EntraPaginaRelaciones();
-    }
-    testviewer::model().loadedFiles = {escena->carpeta.filePath(QStringLiteral("edificio.ifc"))};
-    return *escena;
-}
-
-EscenaAsistente& DaEscenaRelaciones(int fotos) {
-    EscenaAsistente& escena = DaEscena(fotos);
-    if (escena.asistente->PrincipalPageControl->currentIndex() == 3)
-        escena.VuelvePaginaRelaciones();
-    return escena;
-}
-
-EscenaAsistente& DaEscenaMediciones(int fotos) {
-    EscenaAsistente& escena = DaEscena(fotos);
-    if (escena.asistente->PrincipalPageControl->currentIndex() != 3)
-        escena.EntraPaginaMediciones();
-    return escena;
 }
 
 double MegasResidentes() {
@@ -91,14 +64,14 @@ void Arrastra(EscenaAsistente& escena) {
 }
 
 void BM_Arrastrar(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaRelaciones(static_cast<int>(state.range(0)));
     for (auto _ : state)
         Arrastra(escena);
 }
 
 // A scene of its own, the others dropped, so that no other benchmark's undo copies count.
 void BM_MemoriaArrastres(benchmark::State& state) {
-    escenas().clear();
+    escenas().Vacia();
     for (auto _ : state) {
         EscenaAsistente escena(kRelaciones, kElementos, static_cast<int>(state.range(0)));
         escena.Muestra();
@@ -137,7 +110,7 @@ void Deshace(EscenaAsistente& escena) {
 }
 
 void BM_RecasarMenu(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaRelaciones(static_cast<int>(state.range(0)));
     platform::Grid& rejilla = *escena.asistente->Rejilla_Casar;
     Desempareja(rejilla);
     // Each re-pairing after the undo of the one before, so that the rows are unpaired again.
@@ -151,20 +124,20 @@ void BM_RecasarMenu(benchmark::State& state) {
 }
 
 void BM_Deshacer(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaRelaciones(static_cast<int>(state.range(0)));
     MideTras(
         state, [&] { Arrastra(escena); }, [&] { Deshace(escena); });
 }
 
 void BM_EntrarPaginaMediciones(benchmark::State& state) {
     const int fotos = static_cast<int>(state.range(0));
-    EscenaAsistente& escena = DaEscena(fotos);
+    EscenaAsistente& escena = escenas().Da(fotos);
     MideTras(
-        state, [&] { DaEscenaRelaciones(fotos); }, [&] { escena.EntraPaginaMediciones(); });
+        state, [&] { escenas().DaRelaciones(fotos); }, [&] { escena.EntraPaginaMediciones(); });
 }
 
 void BM_Grabar(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaMediciones(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         escena.asistente->GrabarButton->click();
         QApplication::processEvents();
@@ -173,7 +146,7 @@ void BM_Grabar(benchmark::State& state) {
 
 // The page-0 check reads the work file that "Grabar" wrote, then the relation page shows it.
 void BM_AbrirTrabajo(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaRelaciones(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         escena.asistente->PrincipalPageControl->setCurrentIndex(0);
         escena.asistente->PaginaDefinicionFicheros();
@@ -233,5 +206,5 @@ BENCHMARK(BM_MemoriaArrastres)->Apply(ConFotos)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    return EjecutaBenchmarksAsistente(argc, argv, [] { escenas().clear(); });
+    return EjecutaBenchmarksAsistente(argc, argv, [] { escenas().Vacia(); });
 }

@@ -17,42 +17,16 @@
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
 #include <functional>
-#include <map>
 
 namespace {
 
 constexpr int kElementos = 2000;
 
-// One scene a size, made when first asked for and kept for every benchmark of that size.
-std::map<int, std::unique_ptr<EscenaAsistente>>& escenas() {
-    static std::map<int, std::unique_ptr<EscenaAsistente>> todas;
+// One scene a size.
+EscenasAsistente& escenas() {
+    static EscenasAsistente todas(
+        [](int relaciones) { return std::make_unique<EscenaAsistente>(relaciones, kElementos); });
     return todas;
-}
-
-EscenaAsistente& DaEscena(int relaciones) {
-    std::unique_ptr<EscenaAsistente>& escena = escenas()[relaciones];
-    if (!escena) {
-        escena = std::make_unique<EscenaAsistente>(relaciones, kElementos);
-        escena->Muestra();
-        escena->EntraPaginaRelaciones();
-    }
-    return *escena;
-}
-
-// On page 3, whichever page the scene was left on.
-EscenaAsistente& DaEscenaMediciones(int relaciones) {
-    EscenaAsistente& escena = DaEscena(relaciones);
-    if (escena.asistente->PrincipalPageControl->currentIndex() != 3)
-        escena.EntraPaginaMediciones();
-    return escena;
-}
-
-// On page 2, after coming back from page 3 when it was there.
-EscenaAsistente& DaEscenaRelaciones(int relaciones) {
-    EscenaAsistente& escena = DaEscena(relaciones);
-    if (escena.asistente->PrincipalPageControl->currentIndex() == 3)
-        escena.VuelvePaginaRelaciones();
-    return escena;
 }
 
 void Filas(benchmark::State& state, const platform::Grid& rejilla) {
@@ -60,7 +34,7 @@ void Filas(benchmark::State& state, const platform::Grid& rejilla) {
 }
 
 void BM_EntrarPaginaRelaciones(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaRelaciones(static_cast<int>(state.range(0)));
     for (auto _ : state)
         escena.EntraPaginaRelaciones();
     Filas(state, *escena.asistente->Rejilla_Casar);
@@ -91,9 +65,9 @@ void BM_ConstruirPaginaRelaciones(benchmark::State& state) {
 
 void BM_EntrarPaginaMediciones(benchmark::State& state) {
     const int relaciones = static_cast<int>(state.range(0));
-    EscenaAsistente& escena = DaEscena(relaciones);
+    EscenaAsistente& escena = escenas().Da(relaciones);
     MideTras(
-        state, [&] { DaEscenaRelaciones(relaciones); }, [&] { escena.EntraPaginaMediciones(); });
+        state, [&] { escenas().DaRelaciones(relaciones); }, [&] { escena.EntraPaginaMediciones(); });
     Filas(state, *escena.asistente->Rejilla_Mediciones);
 }
 
@@ -101,15 +75,15 @@ void BM_EntrarPaginaMediciones(benchmark::State& state) {
 // like of entering page 3 from page 2.
 void BM_VolverPaginaRelaciones(benchmark::State& state) {
     const int relaciones = static_cast<int>(state.range(0));
-    EscenaAsistente& escena = DaEscena(relaciones);
+    EscenaAsistente& escena = escenas().Da(relaciones);
     MideTras(
-        state, [&] { DaEscenaMediciones(relaciones); }, [&] { escena.VuelvePaginaRelaciones(); });
+        state, [&] { escenas().DaMediciones(relaciones); }, [&] { escena.VuelvePaginaRelaciones(); });
     Filas(state, *escena.asistente->Rejilla_Casar);
 }
 
 // "M Usu" of the first row typed in, as the user does: the editor opened, the text in, Return.
 void BM_EditarCeldaMediciones(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaMediciones(static_cast<int>(state.range(0)));
     platform::Grid& rejilla = *escena.asistente->Rejilla_Mediciones;
     int vez = 0;
     for (auto _ : state) {
@@ -131,24 +105,25 @@ void ClicaFilas(benchmark::State& state, platform::Grid& rejilla) {
 
 // A row click on page 3 shows the row's elements in the viewer.
 void BM_ClicFilaMediciones(benchmark::State& state) {
-    ClicaFilas(state, *DaEscenaMediciones(static_cast<int>(state.range(0))).asistente->Rejilla_Mediciones);
+    ClicaFilas(state,
+               *escenas().DaMediciones(static_cast<int>(state.range(0))).asistente->Rejilla_Mediciones);
 }
 
 void BM_RepintarMediciones(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaMediciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaMediciones(static_cast<int>(state.range(0)));
     for (auto _ : state)
         escena.asistente->repaint();
     Filas(state, *escena.asistente->Rejilla_Mediciones);
 }
 
 void BM_ClicFilaRelaciones(benchmark::State& state) {
-    ClicaFilas(state, *DaEscenaRelaciones(static_cast<int>(state.range(0))).asistente->Rejilla_Casar);
+    ClicaFilas(state, *escenas().DaRelaciones(static_cast<int>(state.range(0))).asistente->Rejilla_Casar);
 }
 
 // Every relation of the scene has both sides, so "No coincidentes" hides every row and "Todos"
 // shows them all again: one press of each.
 void BM_VerRelaciones(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscenaRelaciones(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().DaRelaciones(static_cast<int>(state.range(0)));
     platform::RadioGroup& ver = *escena.asistente->CapitulosRadioGroup;
     for (auto _ : state) {
         for (const int elegido : {2, 0}) {
@@ -161,7 +136,7 @@ void BM_VerRelaciones(benchmark::State& state) {
 
 // "Porcentaje de trazabilidad (4/5)" with every relation approved: page 6 shows them all.
 void BM_TablaTrazabilidad(benchmark::State& state) {
-    EscenaAsistente& escena = DaEscena(static_cast<int>(state.range(0)));
+    EscenaAsistente& escena = escenas().Da(static_cast<int>(state.range(0)));
     TTodosCasaCapitulo& casas = escena.asistente->EstructuraCompleta->TodosCasaCapitulo;
     for (int posicion = 0; posicion < casas.DaTotal(); ++posicion)
         casas.DaCasaCapituloPosicion(posicion)->Aprobado = true;
@@ -191,5 +166,5 @@ BENCHMARK(BM_TablaTrazabilidad)->Apply(Tamanos);
 } // namespace
 
 int main(int argc, char** argv) {
-    return EjecutaBenchmarksAsistente(argc, argv, [] { escenas().clear(); });
+    return EjecutaBenchmarksAsistente(argc, argv, [] { escenas().Vacia(); });
 }
