@@ -162,6 +162,17 @@ private:
     std::map<int, std::unique_ptr<EscenaAsistente>> escenas_;
 };
 
+// Times `paso` alone, each time after `antes`, which leaves the scene where the step starts.
+inline void MideTras(benchmark::State& state, const std::function<void()>& antes,
+                     const std::function<void()>& paso) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        antes();
+        state.ResumeTiming();
+        paso();
+    }
+}
+
 // The program's benchmarks in an application on the offscreen platform; `antesDeSalir` drops the
 // wizards that outlive the benchmarks, which must go before the application.
 inline int EjecutaBenchmarksAsistente(int argc, char** argv, const std::function<void()>& antesDeSalir = {}) {

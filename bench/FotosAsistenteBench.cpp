@@ -45,16 +45,6 @@ double MegasResidentes() {
     return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-void MideTras(benchmark::State& state, const std::function<void()>& antes,
-              const std::function<void()>& paso) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        antes();
-        state.ResumeTiming();
-        paso();
-    }
-}
-
 // The "IFC" text of row 3 dropped on row 4, and back at the next drag: both rows are in view.
 void Arrastra(EscenaAsistente& escena) {
     platform::Grid& rejilla = *escena.asistente->Rejilla_Casar;

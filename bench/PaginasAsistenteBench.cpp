@@ -40,17 +40,6 @@ void BM_EntrarPaginaRelaciones(benchmark::State& state) {
     Filas(state, *escena.asistente->Rejilla_Casar);
 }
 
-// Times `paso` alone, each time after `antes`, which leaves the scene where the step starts.
-void MideTras(benchmark::State& state, const std::function<void()>& antes,
-              const std::function<void()>& paso) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        antes();
-        state.ResumeTiming();
-        paso();
-    }
-}
-
 // Page 2 entered with no relations yet, as with no work file: they are built from the budget and
 // the model before the grid shows them. A scene of its own, as its relations are not the work
 // file's.
