@@ -13,6 +13,7 @@
 #include "budget/Textos.h"
 #include "budget/TextosRepetidos.h"
 #include "platform/PageAllocator.h"
+#include "platform/Pieces.h"
 
 #include <array>
 #include <future>
@@ -100,12 +101,12 @@ void TMedicion::LeeCoeficientes(const TRegistrosPorTipoBC3& registros) {
 void TMedicion::LeeConceptos(const TRegistrosPorTipoBC3& registros) {
     // A large file's records are read in as many pieces as there are processors, each on a thread of
     // its own; the concepts are made here, in file order.
-    auto leidas = LanzaPiezas(registros.DaTotal(u'C'), registros.DaLanzamiento(),
-                              [&registros](qsizetype desde, qsizetype hasta) {
-                                  TConceptosBC3 leidos;
-                                  leidos.Lee(registros, desde, hasta);
-                                  return leidos;
-                              });
+    auto leidas = platform::startInPieces(registros.DaTotal(u'C'), registros.DaLanzamiento(),
+                                          [&registros](qsizetype desde, qsizetype hasta) {
+                                              TConceptosBC3 leidos;
+                                              leidos.Lee(registros, desde, hasta);
+                                              return leidos;
+                                          });
     TTextosRepetidos repetidos;
     for (std::future<TConceptosBC3>& leida : leidas) {
         leida.get().Recorre([&](const std::array<QStringView, TConceptosBC3::Textos>& textos, double precio) {

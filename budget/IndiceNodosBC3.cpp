@@ -4,6 +4,7 @@
 #include "budget/Textos.h"
 #include "budget/TodosLosNodos.h"
 #include "platform/PageAllocator.h"
+#include "platform/Pieces.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TIndiceNodosBC3::TIndiceNodosBC3(const TTodosLosNodos& nodos) : Nodos(nodos) {
     // to its last.
     std::vector<platform::PageVector<int>> piezas;
     qsizetype total = 0;
-    for (auto& pieza : LanzaPiezas(
+    for (auto& pieza : platform::startInPieces(
              nodos.DaTotal(), DaLanzamientoPiezas(nodos.DaTotal()),
              [&nodos](qsizetype desde, qsizetype hasta) { return DaComienzos(nodos, desde, hasta); })) {
         piezas.push_back(pieza.get());

@@ -3,6 +3,7 @@
 #include "budget/Piezas.h"
 #include "budget/Reloj.h"
 #include "platform/PageAllocator.h"
+#include "platform/Pieces.h"
 
 #include <QDate>
 #include <QLocale>
@@ -98,7 +99,7 @@ void TMedicion::DefineTiposConcepto() {
         Conceptos.DaPorPosicion(i)->TipoConcepto = 0;
     }
     // The pieces are told in list order, so that of a concept's nodes the last one sets its kind.
-    auto piezas = LanzaPiezas(
+    auto piezas = platform::startInPieces(
         Nodos.DaTotal(), DaLanzamientoPiezas(Nodos.DaTotal()),
         [this](qsizetype desde, qsizetype hasta) { return DaUsosConceptos(Nodos, desde, hasta); });
     for (auto& pieza : piezas) {
@@ -110,9 +111,9 @@ void TMedicion::DefineTiposConcepto() {
 }
 
 void TMedicion::PonHuerfanosRaiz() {
-    auto piezas =
-        LanzaPiezas(Nodos.DaTotal(), DaLanzamientoPiezas(Nodos.DaTotal()),
-                    [this](qsizetype desde, qsizetype hasta) { return DaHuerfanos(Nodos, desde, hasta); });
+    auto piezas = platform::startInPieces(
+        Nodos.DaTotal(), DaLanzamientoPiezas(Nodos.DaTotal()),
+        [this](qsizetype desde, qsizetype hasta) { return DaHuerfanos(Nodos, desde, hasta); });
     // The root is the first node of the list that is one; hanging a node changes no other node's
     // parent, so the parentless ones are those found before any was hung.
     std::vector<THuerfanos> huerfanos;

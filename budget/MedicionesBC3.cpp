@@ -10,6 +10,7 @@
 #include "budget/Textos.h"
 #include "budget/TextosRepetidos.h"
 #include "platform/MessageService.h"
+#include "platform/Pieces.h"
 
 namespace {
 
@@ -94,9 +95,7 @@ void TMedicionesBC3::Cuelga(TMedicion& medicion, QStringList& errores) {
         }
     };
     const auto total = static_cast<qsizetype>(Registros.size());
-    for (auto& pieza : LanzaPiezas(total, DaLanzamientoPiezas(total), buscaRachas)) {
-        pieza.get();
-    }
+    platform::runInPieces(total, DaLanzamientoPiezas(total), buscaRachas);
     TCampos codigos;
     auto linea = Lineas.begin();
     for (std::size_t i = 0; i < Registros.size(); ++i) {

@@ -2,14 +2,12 @@
 
 #include "platform/FileRead.h"
 #include "platform/FileReplace.h"
+#include "platform/Pieces.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <future>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -108,19 +106,6 @@ std::vector<QByteArrayView> lineBytes(QByteArrayView bytes) {
 // one decodes in less time than threads take to start.
 constexpr qsizetype decodeInPiecesFrom = 1024 * 1024;
 
-// Runs work(from, to) over 0 .. total - 1 in one piece for each processor, each on a thread of its
-// own where one can be had.
-void runInPieces(qsizetype total, const std::function<void(qsizetype, qsizetype)>& work) {
-    const qsizetype pieces = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<std::future<void>> running;
-    running.reserve(static_cast<std::size_t>(pieces));
-    for (qsizetype piece = 0; piece < pieces; ++piece)
-        running.push_back(std::async(std::launch::async | std::launch::deferred, work, total * piece / pieces,
-                                     total * (piece + 1) / pieces));
-    for (std::future<void>& piece : running)
-        piece.get();
-}
-
 // The lines of bytes in the code page, as splitLines would give them from the decoded text. Each
 // line is decoded on its own, so that no text of the whole file is made first: work files carry
 // photos and run to hundreds of megabytes.
@@ -132,10 +117,8 @@ QStringList decodeLines(QByteArrayView bytes, const CodePage& codePage) {
         for (qsizetype line = from; line < to; ++line)
             decoded[line] = codePage.decode(found[static_cast<std::size_t>(line)]);
     };
-    if (bytes.size() < decodeInPiecesFrom)
-        decode(0, lines.size());
-    else
-        runInPieces(lines.size(), decode);
+    runInPieces(lines.size(), bytes.size() < decodeInPiecesFrom ? std::launch::deferred : std::launch::async,
+                decode);
     return lines;
 }
 

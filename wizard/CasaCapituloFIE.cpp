@@ -1,13 +1,12 @@
 // The relation blocks of the work file.
 #include "budget/Numeros.h"
-#include "budget/Piezas.h"
 #include "budget/Textos.h"
 #include "platform/CodePage.h"
+#include "platform/Pieces.h"
 #include "wizard/LineasFIE.h"
 #include "wizard/TodosCasaCapitulo.h"
 
 #include <QLatin1String>
-#include <future>
 #include <vector>
 
 namespace {
@@ -109,8 +108,7 @@ void DecodificaFotos(std::vector<TFotoFIE>& fotos) {
             foto.Leida = foto.Casa->Imagen.ConvierteTextoBitmap(TImagen::Bitmap, foto.Valor.Da());
         }
     };
-    for (auto& pieza : LanzaPiezas(total, total > 1 ? std::launch::async : std::launch::deferred, decodifica))
-        pieza.get();
+    platform::runInPieces(total, total > 1 ? std::launch::async : std::launch::deferred, decodifica);
 }
 
 // The lines of one relation block, added only when their condition holds. The block is joined

@@ -1,8 +1,8 @@
 // The work file of a relation document.
 #include "budget/Numeros.h"
-#include "budget/Piezas.h"
 #include "platform/FileReplace.h"
 #include "platform/FreedMemory.h"
+#include "platform/Pieces.h"
 #include "platform/TextFile.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/LineasFIE.h"
@@ -32,7 +32,7 @@ QByteArray DaBytesFIE(const QStringList& cabecera, const TTodosCasaCapitulo& cas
     };
     const qsizetype total = casas.DaTotal();
     std::vector<QByteArray> partes{lineas.bytes()};
-    for (auto& pieza : LanzaPiezas(
+    for (auto& pieza : platform::startInPieces(
              total, total >= BloquesEnPiezasDesde ? std::launch::async : std::launch::deferred, codifica))
         partes.push_back(pieza.get());
     qsizetype largo = 0;
