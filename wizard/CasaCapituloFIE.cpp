@@ -7,6 +7,7 @@
 #include "wizard/TodosCasaCapitulo.h"
 
 #include <QLatin1String>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -90,7 +91,7 @@ struct TValorFIE {
 };
 
 // A photo of the work file, decoded once every block is read, with the place in the error list
-// where a block that failed would have put its message.
+// where its message goes should it read as no picture: where its block was read among the others.
 struct TFotoFIE {
     TCasaCapitulo* Casa;
     TValorFIE Valor;
@@ -102,13 +103,34 @@ struct TFotoFIE {
 // once, each into its own relation.
 void DecodificaFotos(std::vector<TFotoFIE>& fotos) {
     const auto total = static_cast<qsizetype>(fotos.size());
-    const auto decodifica = [&fotos](qsizetype desde, qsizetype hasta) {
-        for (qsizetype i = desde; i < hasta; ++i) {
-            TFotoFIE& foto = fotos[static_cast<std::size_t>(i)];
-            foto.Leida = foto.Casa->Imagen.ConvierteTextoBitmap(TImagen::Bitmap, foto.Valor.Da());
-        }
-    };
-    platform::runInPieces(total, total > 1 ? std::launch::async : std::launch::deferred, decodifica);
+    platform::runInPieces(total, total > 1 ? std::launch::async : std::launch::deferred,
+                          [&fotos](qsizetype desde, qsizetype hasta) {
+                              for (qsizetype i = desde; i < hasta; ++i) {
+                                  TFotoFIE& foto = fotos[static_cast<std::size_t>(i)];
+                                  foto.Leida = foto.Casa->Imagen.LeeTextoFoto(foto.Valor.Da());
+                              }
+                          });
+}
+
+// Puts the message of each photo that read as no picture where its block was read among the
+// others, in one pass over the messages from the first such place on.
+void AnadeErroresFotos(QStringList& errores, const std::vector<TFotoFIE>& fotos) {
+    const auto primera = std::find_if(fotos.begin(), fotos.end(), [](const TFotoFIE& f) { return !f.Leida; });
+    if (primera == fotos.end())
+        return;
+    const QString mensaje = QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen");
+    const qsizetype desde = primera->Error;
+    const QStringList despues = errores.mid(desde);
+    errores.resize(desde);
+    qsizetype copiados = desde;
+    for (auto foto = primera; foto != fotos.end(); ++foto) {
+        if (foto->Leida)
+            continue;
+        errores.append(despues.mid(copiados - desde, foto->Error - copiados));
+        copiados = foto->Error;
+        errores.append(mensaje);
+    }
+    errores.append(despues.mid(copiados - desde));
 }
 
 // The lines of one relation block, added only when their condition holds. The block is joined
@@ -229,14 +251,6 @@ bool TTodosCasaCapitulo::LeeCasaCapituloFIE(const QStringList& lineas, QStringLi
     };
     LeeBloques(lineas, QStringLiteral("CASACAPITULO"), lee, cierra);
     DecodificaFotos(fotos);
-    // From the last, so that each message goes where its block was read among the others.
-    for (auto leida = fotos.rbegin(); leida != fotos.rend(); ++leida) {
-        if (leida->Leida)
-            continue;
-        leida->Casa->Imagen.Picture.clear();
-        leida->Casa->Imagen.Tipo = TImagen::Ninguno;
-        errores.insert(leida->Error, QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen"));
-        correcto = false;
-    }
-    return correcto;
+    AnadeErroresFotos(errores, fotos);
+    return correcto && std::all_of(fotos.begin(), fotos.end(), [](const TFotoFIE& f) { return f.Leida; });
 }

@@ -77,7 +77,7 @@ void LeeFotoDeFila(const platform::Grid& rejilla, int fila, TImagen& foto) {
     if (leida.isValid())
         foto.AsignaBitmapLeido(texto, leida.value<QImage>());
     else
-        foto.ConvierteTextoBitmap(TImagen::Bitmap, texto);
+        foto.LeeTextoFoto(texto);
 }
 
 double LeeRealCelda(const platform::Grid& rejilla, int columna, int fila) {

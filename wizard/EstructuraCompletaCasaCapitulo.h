@@ -32,8 +32,9 @@ public:
     // writes nothing.
     bool Exporta(const QString& fichero);
     // Reads the work file into the document, emptied first, unless there is no file to read or
-    // it cannot be read.
-    TLecturaFIE LeeFicheroFIE(const QString& fichero);
+    // it cannot be read. `conCabecera`, when given, tells whether the file held a header block:
+    // a file without one leaves the budget file name as it was.
+    TLecturaFIE LeeFicheroFIE(const QString& fichero, bool* conCabecera = nullptr);
     // The same, true only when the file was read whole.
     bool LeeEstructuraCompletaCasaCapituloFIE(const QString& fichero);
     // The same from lines that the caller gives, with the caller's error list.

@@ -53,8 +53,11 @@ bool TEstructuraCompletaCasaCapitulo::Exporta(const QString& fichero) {
     QStringList cabecera;
     ExportaNombreFicheroBC3(cabecera);
     NombresPropiedades.Exporta(cabecera);
-    return platform::replaceFile(fichero, DaBytesFIE(cabecera, TodosCasaCapitulo)) ==
-           platform::FileWriteError::None;
+    const bool escrito = platform::replaceFile(fichero, DaBytesFIE(cabecera, TodosCasaCapitulo)) ==
+                         platform::FileWriteError::None;
+    // The bytes of a job with photos come to hundreds of megabytes, made on several threads.
+    platform::returnFreedMemory();
+    return escrito;
 }
 
 void TEstructuraCompletaCasaCapitulo::ExportaLista(QStringList& lista) const {
@@ -71,12 +74,14 @@ void TEstructuraCompletaCasaCapitulo::ExportaNombreFicheroBC3(QStringList& lista
     lista.append(QStringLiteral("FIN"));
 }
 
-TLecturaFIE TEstructuraCompletaCasaCapitulo::LeeFicheroFIE(const QString& fichero) {
+TLecturaFIE TEstructuraCompletaCasaCapitulo::LeeFicheroFIE(const QString& fichero, bool* conCabecera) {
     if (fichero.isEmpty() || !QFileInfo(fichero).isFile())
         return TLecturaFIE::SinFichero;
     std::optional<QStringList> lineas = platform::readTextLines(fichero);
     if (!lineas)
         return TLecturaFIE::Ilegible;
+    if (conCabecera)
+        *conCabecera = lineas->contains(QStringLiteral("CABECERA"));
     const bool leido = LeeEstructuraCompletaCasaCapituloLista(*lineas, Errores);
     // The lines and the photos' decoding of a job with photos come to hundreds of megabytes.
     lineas.reset();

@@ -41,16 +41,19 @@ void TImagen::Asigna(const TImagen& otra) {
         Picture.clear();
     Tipo = otra.Tipo;
     forma_ = otra.forma_;
+    ilegible_ = otra.ilegible_;
 }
 
 QString TImagen::ConvierteBitmapTexto() {
     Tipo = TipoDe(Picture);
-    if (Tipo != Ninguno)
+    if (Tipo != Ninguno || EsIlegible())
         Texto = DaTextoBitmap().Texto;
     return Texto;
 }
 
 TImagen::TTextoBitmap TImagen::DaTextoBitmap() const {
+    if (EsIlegible())
+        return {ilegible_, QImage()};
     if (TipoDe(Picture) == Ninguno)
         return {Texto, QImage()};
     if (!FormaVigente())
@@ -77,6 +80,7 @@ void TImagen::HazForma() const {
 }
 
 bool TImagen::ConvierteTextoBitmap(int tipo, const QString& texto) {
+    ilegible_.clear();
     if (tipo == Ninguno) {
         Picture.clear();
         return true;
@@ -85,8 +89,10 @@ bool TImagen::ConvierteTextoBitmap(int tipo, const QString& texto) {
         return false;
     Tipo = tipo;
     const QByteArray bytes = QByteArray::fromBase64(texto.toLatin1());
-    if (!Picture.load(clases[static_cast<std::size_t>(tipo - 1)], bytes))
+    if (!Picture.load(clases[static_cast<std::size_t>(tipo - 1)], bytes)) {
+        ilegible_ = texto;
         return false;
+    }
     // The text is this picture's own text form when writing the picture gives its bytes again, as
     // for every photo this system wrote: it need not be made anew.
     QByteArray escritos;
@@ -95,7 +101,16 @@ bool TImagen::ConvierteTextoBitmap(int tipo, const QString& texto) {
     return true;
 }
 
+bool TImagen::LeeTextoFoto(const QString& texto) {
+    if (ConvierteTextoBitmap(Bitmap, texto))
+        return true;
+    Picture.clear();
+    Tipo = Ninguno;
+    return false;
+}
+
 void TImagen::AsignaBitmapLeido(const QString& texto, const QImage& bitmap) {
+    ilegible_.clear();
     Picture.setGraphic(GraphicClass::Bitmap, bitmap);
     Tipo = Bitmap;
     forma_.Clave = bitmap.cacheKey();
@@ -104,8 +119,13 @@ void TImagen::AsignaBitmapLeido(const QString& texto, const QImage& bitmap) {
 }
 
 bool TImagen::MismaImagen(const TImagen& otra) const {
-    if (Tipo != otra.Tipo || Picture.hasGraphic() != otra.Picture.hasGraphic())
+    if (Tipo != otra.Tipo || Picture.hasGraphic() != otra.Picture.hasGraphic() || ilegible_ != otra.ilegible_)
         return false;
     return !Picture.hasGraphic() || (Picture.graphicClass() == otra.Picture.graphicClass() &&
                                      Picture.image().cacheKey() == otra.Picture.image().cacheKey());
+}
+
+// A picture put in directly, as a screenshot is, takes the place of the text.
+bool TImagen::EsIlegible() const {
+    return !ilegible_.isEmpty() && Picture.image().isNull();
 }

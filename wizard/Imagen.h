@@ -38,13 +38,22 @@ public:
     TTextoBitmap DaTextoBitmap() const;
     // Decodes the text into the picture as a graphic of the kind (0 empties the picture and
     // leaves the kind). False when the bytes are not a file of the kind's format, or the kind
-    // is unknown; the picture then holds an empty graphic of that kind.
+    // is unknown; the picture then holds an empty graphic of that kind, and the photo keeps the
+    // text (see EsIlegible).
     bool ConvierteTextoBitmap(int tipo, const QString& texto);
+    // A photo's text from the work file or a grid cell, decoded as a bitmap. A text that reads as
+    // no picture leaves the photo without a picture, holding that text (see EsIlegible); false
+    // then.
+    bool LeeTextoFoto(const QString& texto);
     // The same as ConvierteTextoBitmap of a bitmap, given what `texto` reads as, as DaTextoBitmap
     // told it: the text need not be decoded again.
     void AsignaBitmapLeido(const QString& texto, const QImage& bitmap);
     // Holds the same graphic, content and kind: a copy of the other or of what it was copied from.
     bool MismaImagen(const TImagen& otra) const;
+    // True while the photo holds no picture but a text that read as none: the text of a damaged
+    // photo goes back to the work file as it came, until a new picture takes its place, and no
+    // photo is lost without a word. Copies carry it; its text form is that text.
+    bool EsIlegible() const;
 
     QString Texto;
     platform::Picture Picture;
@@ -62,4 +71,6 @@ private:
     void HazForma() const;
 
     mutable TFormaTexto forma_;
+    // The text that read as no picture; empty when the last text read was a picture.
+    QString ilegible_;
 };

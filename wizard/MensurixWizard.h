@@ -3,6 +3,7 @@
 #include "viewer/ViewerApi.h"
 #include "wizard/ColumnasRejilla.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
+#include "wizard/LecturaFIEGuardada.h"
 
 #include <QString>
 #include <QWidget>
@@ -191,6 +192,7 @@ private:
     void Timer1Timer();
 
     void LeeFicheroTrabajo(const QString& fichero);
+    void AvisaFotosIlegibles(const QString& fichero);
     bool BorraFicheroTrabajo();
     bool DaFicheroBC3();
 
@@ -200,6 +202,10 @@ private:
     QString NombreFicheroIFC;
     // The work file that the last page-0 check found but could not read; empty otherwise.
     QString FicheroFIEIlegible;
+    // What the last reading of the work file gave, while the file stays as it was.
+    TLecturaFIEGuardada LecturaFIE;
+    // The photos that the last reading could not read, as they were told; empty when none.
+    QString AvisoFotosIlegibles;
     int PasoGiro = 0;
 
     // Pages 2, 3 and 6.

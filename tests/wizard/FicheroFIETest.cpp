@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -170,6 +171,38 @@ TEST_F(FicheroFIE, TheGoldenFileReadAndSavedKeepsItsBytesInEveryLocale) {
         ASSERT_TRUE(documento.LeeEstructuraCompletaCasaCapituloFIE(ruta)) << locale;
         ASSERT_TRUE(documento.Exporta(ruta)) << locale;
         EXPECT_EQ(Contenido(ruta), esperado) << locale;
+    }
+}
+
+// A photo that reads as no picture, whatever damaged it, goes back to the file as it came: the file
+// read, copied as an undo copy is, and saved keeps its bytes.
+TEST_F(FicheroFIE, APhotoThatIsNoPictureIsWrittenBackAsItWasRead) {
+    const QByteArray completo = Fixture("completo.FIE");
+    const qsizetype inicio = completo.indexOf("IMAGEN,") + 7;
+    const qsizetype fin = completo.indexOf('\n', inicio);
+    ASSERT_GT(inicio, 7);
+    const QByteArray foto = completo.mid(inicio, fin - inicio);
+    QByteArray sinFirma = QByteArray::fromBase64(foto);
+    sinFirma.replace(0, 2, "AA");
+    QByteArray cambiada = foto;
+    cambiada.replace(8, 12, "AAAAAAAAAAAA");
+    const QByteArray danadas[] = {sinFirma.toBase64(), foto.left(foto.size() / 2), cambiada,
+                                  "no es una imagen"};
+    for (const QByteArray& danada : danadas) {
+        QByteArray bytes = completo;
+        bytes.replace(inicio, fin - inicio, danada);
+        const QString ruta = Escribe(bytes);
+        TEstructuraCompletaCasaCapitulo leido;
+        EXPECT_EQ(leido.LeeFicheroFIE(ruta), TLecturaFIE::ConErrores) << danada.left(12).toStdString();
+        EXPECT_EQ(leido.Errores, QStringList{QStringLiteral("LeeCasaCapitulo :IMAGEN no es una imagen")});
+        EXPECT_TRUE(leido.TodosCasaCapitulo.DaCasaCapituloPosicion(0)->Imagen.EsIlegible());
+        TEstructuraCompletaCasaCapitulo copia;
+        copia = leido;
+        copia.NombreFicheroBC3 = leido.NombreFicheroBC3;
+        const TCasaCapitulo* propia = copia.TodosCasaCapitulo.DaCasaCapituloPosicion(0);
+        ASSERT_NE(propia, std::as_const(leido).TodosCasaCapitulo.DaCasaCapituloPosicion(0)) << "copied";
+        ASSERT_TRUE(copia.Exporta(ruta));
+        EXPECT_EQ(Contenido(ruta), bytes) << danada.left(12).toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QColor>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +174,56 @@ TEST(Imagen, AReadTextIsKeptOnlyWhenThePictureWritesItAgain) {
     TImagen deOtro;
     ASSERT_TRUE(deOtro.ConvierteTextoBitmap(TImagen::Bitmap, ajeno));
     EXPECT_EQ(deOtro.ConvierteBitmapTexto(), texto);
+}
+
+// A damaged photo of a work file must not be lost on the next save: its text is kept as it was
+// read, travels with every copy of the photo, and gives way only to a picture.
+TEST(Imagen, ATextThatReadsAsNoPictureIsKeptUntilAPictureTakesItsPlace) {
+    TImagen buena;
+    buena.Picture.setGraphic(platform::GraphicClass::Bitmap, Muestra());
+    const QString textoBueno = buena.ConvierteBitmapTexto();
+    const QString danado = QStringLiteral("QUFa") + textoBueno.mid(4); // "BM" made "AA"
+
+    TImagen foto;
+    EXPECT_FALSE(foto.LeeTextoFoto(danado));
+    EXPECT_TRUE(foto.EsIlegible());
+    EXPECT_FALSE(foto.Picture.hasGraphic());
+    EXPECT_EQ(foto.Tipo, TImagen::Ninguno);
+    EXPECT_EQ(foto.DaTextoBitmap().Texto, danado);
+    EXPECT_TRUE(foto.DaTextoBitmap().Bitmap.isNull());
+    EXPECT_EQ(foto.ConvierteBitmapTexto(), danado);
+
+    TImagen copia;
+    copia.Asigna(foto);
+    EXPECT_TRUE(copia.EsIlegible());
+    EXPECT_EQ(copia.DaTextoBitmap().Texto, danado);
+    EXPECT_TRUE(copia.MismaImagen(foto));
+    TImagen otra;
+    otra.LeeTextoFoto(danado.left(danado.size() - 4));
+    EXPECT_FALSE(otra.MismaImagen(foto)) << "another damaged text";
+
+    struct Caso {
+        const char* como;
+        std::function<void(TImagen&)> cambia;
+    };
+    const Caso casos[] = {
+        {"a screenshot put in",
+         [](TImagen& f) { f.Picture.setGraphic(platform::GraphicClass::Bitmap, Muestra()); }},
+        {"a photo assigned", [&](TImagen& f) { f.Asigna(buena); }},
+        {"a text that reads", [&](TImagen& f) { EXPECT_TRUE(f.LeeTextoFoto(textoBueno)); }},
+    };
+    for (const Caso& caso : casos) {
+        TImagen cambiada;
+        cambiada.Asigna(foto);
+        caso.cambia(cambiada);
+        EXPECT_FALSE(cambiada.EsIlegible()) << caso.como;
+        EXPECT_EQ(cambiada.DaTextoBitmap().Texto, textoBueno) << caso.como;
+    }
+    TImagen vaciada;
+    vaciada.Asigna(foto);
+    EXPECT_TRUE(vaciada.LeeTextoFoto(QString())) << "a grid row without a photo";
+    EXPECT_FALSE(vaciada.EsIlegible());
+    EXPECT_EQ(vaciada.DaTextoBitmap().Texto, QString());
 }
 
 } // namespace

@@ -207,6 +207,160 @@ TEST_F(PaginaFicheros, AWorkFileWithUnknownKeysIsReadAndMayBeWritten) {
     EXPECT_TRUE(mensajes.messagesShown.isEmpty());
 }
 
+// The document as the work file would keep it, and its error list.
+QStringList Describe(const TEstructuraCompletaCasaCapitulo& documento) {
+    QStringList lineas;
+    documento.ExportaLista(lineas);
+    return lineas << documento.Errores;
+}
+
+QList<const TCasaCapitulo*> Objetos(const TTodosCasaCapitulo& casas) {
+    QList<const TCasaCapitulo*> objetos;
+    for (int i = 0; i < casas.DaTotal(); ++i)
+        objetos.append(casas.DaCasaCapituloPosicion(i));
+    return objetos;
+}
+
+// The check runs at every keystroke in the budget box, and a job's work file runs to hundreds of
+// megabytes: one that has not changed is read once. Every check still leaves the document as a
+// reading would, the user's edits since given way to the file, and adds the reading's messages.
+TEST_F(PaginaFicheros, EveryCheckGivesTheDocumentWhatAReadingOfTheWorkFileGives) {
+    const QString presupuesto = EscribePresupuesto();
+    const QString otro = EscribePresupuesto(QStringLiteral("otro.bc3"));
+    const QByteArray cuerpo = "CAPITULOS\n   UNIDADOBRA,Partida\nFIN\r\n"
+                              "CASACAPITULO\n   UNIDADOBRABC3,E01\n   RARO,1\nFIN\r\n"
+                              "CASACAPITULO\n   UNIDADOBRAIFC,E09\nFIN\r\n";
+    struct Caso {
+        const char* que;
+        QByteArray fichero;
+    };
+    const Caso casos[] = {
+        {"a work file that names its budget",
+         "CABECERA\r\nNOMBREFICHEROBC3," + QFile::encodeName(presupuesto) + "\r\nFIN\r\n" + cuerpo},
+        {"a work file without a header, which leaves the budget file name alone", cuerpo},
+    };
+    for (const Caso& caso : casos) {
+        // The same keystrokes and edits, once with the file touched between checks and once without.
+        QList<QStringList> descripciones;
+        for (const bool cambia : {false, true}) {
+            EscribeFichero(QStringLiteral("edificio.FIE"), caso.fichero);
+            mensajes.messagesShown.clear();
+            TMensurix_Wizard_Formulario& a = Crea();
+            Teclea(otro);
+            const QList<const TCasaCapitulo*> leidas = Objetos(Documento().TodosCasaCapitulo);
+            for (const QString& caja : {presupuesto, Ruta(QStringLiteral("falta.bc3"))}) {
+                // A re-pairing and an edit of the box that the next check undoes or redoes.
+                a.EstructuraCompleta->TodosCasaCapitulo.DaCasaCapituloPosicion(1)
+                    ->CasaEstructuraCapitulosIFC = QStringLiteral("01 | 01.01 | E01");
+                a.EstructuraCompleta->TodosCasaCapitulo.AnadeCasaCapitulo();
+                a.EstructuraCompleta->NombresPropiedades.Capitulo = QStringLiteral("Notas");
+                if (cambia)
+                    EscribeFichero(QStringLiteral("edificio.FIE"), caso.fichero);
+                Teclea(caja);
+            }
+            EXPECT_EQ(Objetos(Documento().TodosCasaCapitulo) == leidas, !cambia) << caso.que;
+            const QStringList& errores = Documento().Errores;
+            ASSERT_FALSE(errores.isEmpty()) << caso.que;
+            if (!cambia) {
+                EXPECT_EQ(errores.front().constData(), errores.back().constData())
+                    << caso.que << ": the messages of one reading, shared";
+            }
+            EXPECT_TRUE(mensajes.messagesShown.isEmpty()) << caso.que;
+            descripciones.append(Describe(Documento()));
+        }
+        EXPECT_EQ(descripciones[0], descripciones[1]) << caso.que;
+    }
+}
+
+// A file that changed since the check read it is read anew.
+TEST_F(PaginaFicheros, AWorkFileThatChangedIsReadAnew) {
+    const QString presupuesto = EscribePresupuesto();
+    EscribeTrabajo(presupuesto, 2);
+    TMensurix_Wizard_Formulario& a = Crea();
+    EXPECT_EQ(Documento().TodosCasaCapitulo.DaTotal(), 2);
+    EscribeTrabajo(presupuesto, 3);
+    a.PaginaDefinicionFicheros();
+    EXPECT_EQ(Documento().TodosCasaCapitulo.DaTotal(), 3);
+    ASSERT_TRUE(QFile::remove(Trabajo()));
+    a.PaginaDefinicionFicheros();
+    EXPECT_EQ(Documento().TodosCasaCapitulo.DaTotal(), 3) << "no work file: the document stays";
+    EscribeTrabajo(presupuesto, 1);
+    a.PaginaDefinicionFicheros();
+    EXPECT_EQ(Documento().TodosCasaCapitulo.DaTotal(), 1);
+}
+
+// A photo of the work file that reads as no picture was dropped without a word, and the next save
+// erased it. It is kept and written back as it came, and the user is told once which relations'
+// photos could not be read.
+TEST_F(PaginaFicheros, APhotoThatIsNoPictureIsToldOnceAndWrittenBackAsItCame) {
+    const QString presupuesto = EscribePresupuesto();
+    TEstructuraCompletaCasaCapitulo documento;
+    documento.NombreFicheroBC3 = presupuesto;
+    documento.NombresPropiedades = Codigos();
+    const QString danadas[] = {QStringLiteral("QUFaAAAAAAAA"), QStringLiteral("bm8gZXMgdW5hIGltYWdlbg==")};
+    for (const char* codigo : {"E01", "E09"}) {
+        TCasaCapitulo& casa = *documento.TodosCasaCapitulo.AnadeCasaCapitulo();
+        casa.CasaEstructuraCapitulosBC3 = QStringLiteral("01 | 01.01 | ") + QLatin1String(codigo);
+        casa.CasaEstructuraCapitulosIFC = casa.CasaEstructuraCapitulosBC3;
+    }
+    documento.TodosCasaCapitulo.DaCasaCapituloPosicion(0)->Imagen.LeeTextoFoto(danadas[0]);
+    documento.TodosCasaCapitulo.DaCasaCapituloPosicion(1)->Imagen.LeeTextoFoto(danadas[1]);
+    documento.TodosCasaCapitulo.DaCasaCapituloPosicion(1)->Numero = 7;
+    ASSERT_TRUE(documento.Exporta(Trabajo()));
+    const auto fotos = [this] {
+        QFile fichero(Trabajo());
+        EXPECT_TRUE(fichero.open(QIODevice::ReadOnly));
+        QByteArrayList lineas;
+        for (const QByteArray& linea : fichero.readAll().split('\n')) {
+            if (linea.startsWith("   IMAGEN,"))
+                lineas.append(linea);
+        }
+        return lineas;
+    };
+    const QByteArrayList escritas = fotos();
+    ASSERT_EQ(escritas.size(), 2);
+
+    TMensurix_Wizard_Formulario& a = Crea();
+    const QStringList aviso{
+        QStringLiteral("No se pudieron leer las fotos de las relaciones de las lineas 1 y 7; "
+                       "quedan sin cambios en el fichero de trabajo :") +
+        Trabajo()};
+    EXPECT_EQ(mensajes.messagesShown, aviso);
+    Teclea(presupuesto);
+    a.PaginaDefinicionFicheros();
+    EXPECT_EQ(mensajes.messagesShown, aviso) << "told once";
+
+    // Through pages 2 and 3 and their grids, then "Grabar".
+    Siguiente();
+    Siguiente();
+    Siguiente();
+    ASSERT_EQ(Pagina(), 3);
+    a.GrabarButton->click();
+    EXPECT_EQ(fotos(), escritas);
+    a.PaginaDefinicionFicheros();
+    EXPECT_EQ(mensajes.messagesShown, aviso) << "the file saved still holds them: not told again";
+}
+
+TEST_F(PaginaFicheros, TheMessageNamesAtMostTwentyLinesOfPhotosThatCouldNotBeRead) {
+    EscribePresupuesto();
+    TEstructuraCompletaCasaCapitulo documento;
+    for (int i = 0; i < 23; ++i) {
+        TCasaCapitulo& casa = *documento.TodosCasaCapitulo.AnadeCasaCapitulo();
+        casa.CasaEstructuraCapitulosBC3.UnidadObra = "P" + QByteArray::number(i);
+        if (i != 1)
+            casa.Imagen.LeeTextoFoto(QStringLiteral("bm8="));
+    }
+    ASSERT_TRUE(documento.Exporta(Trabajo()));
+    Crea();
+    ASSERT_EQ(mensajes.messagesShown.size(), 1);
+    EXPECT_EQ(
+        mensajes.messagesShown[0],
+        QStringLiteral("No se pudieron leer las fotos de las relaciones de las lineas 1, 3, 4, 5, 6, 7, "
+                       "8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 y otras 2; quedan sin "
+                       "cambios en el fichero de trabajo :") +
+            Trabajo());
+}
+
 using PaginaParametros = AsistenteDePrueba;
 
 QStringList Elementos(const QComboBox* lista) {

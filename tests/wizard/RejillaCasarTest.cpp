@@ -338,6 +338,37 @@ TEST_F(RejillaCasar, RePairingsAndUndosKeepOneCopyOfWhatTheyDoNotChange) {
     EXPECT_EQ(pixeles(), fotos);
 }
 
+// A damaged photo of the work file shows as none, but it is the user's: re-pairings, read backs and
+// undos carry its text as they carry any photo, for the next save to write it back.
+TEST_F(RejillaCasar, APhotoThatIsNoPictureTravelsWithItsRelationThroughRePairingsAndUndos) {
+    const QString danadas[] = {QStringLiteral("QUFaAAAAAAAA"), QStringLiteral("bm8=")};
+    Casas().DaCasaCapituloPosicion(0)->Imagen.LeeTextoFoto(danadas[0]);
+    Casas().DaCasaCapituloPosicion(1)->Imagen.LeeTextoFoto(danadas[1]);
+    Llena();
+    const auto textos = [this] {
+        QStringList fotos;
+        const TTodosCasaCapitulo& casas =
+            std::as_const(*this).asistente->EstructuraCompleta->TodosCasaCapitulo;
+        for (int i = 0; i < casas.DaTotal(); ++i) {
+            const TImagen& foto = casas.DaCasaCapituloPosicion(i)->Imagen;
+            fotos.append(foto.EsIlegible() ? foto.DaTextoBitmap().Texto : QString());
+        }
+        return fotos;
+    };
+    const QStringList original{danadas[0], danadas[1], vacio, vacio, vacio, vacio};
+    asistente->Pasa_Rejilla_TodosCasaCapitulo();
+    EXPECT_EQ(textos(), original);
+
+    Elige(ColIFC, 2, X);
+    EXPECT_EQ(Columna(rejilla, ColFotoTexto).mid(0, 2), (QStringList{danadas[0], danadas[1]}));
+    asistente->Pasa_Rejilla_TodosCasaCapitulo();
+    EXPECT_EQ(textos(), original) << "the photos stay with their relations";
+    EXPECT_EQ(Celdas(2).mid(0, 2), (QStringList{B, X}));
+    asistente->UndoActionExecute();
+    EXPECT_EQ(textos(), original);
+    EXPECT_EQ(Columna(rejilla, ColIFC), (QStringList{A, vacio, X, vacio, Y, D}));
+}
+
 TEST_F(RejillaCasar, ADragExchangesTheDraggedColumnOfTheDraggedRelationsOnly) {
     struct Caso {
         const char* que;
