@@ -9,14 +9,17 @@
 #include "bench/EscenaAsistente.h"
 #include "host/driver/GridDriver.h"
 #include "host/driver/MenuDriver.h"
+#include "platform/FileNameEdit.h"
 #include "platform/FileReplace.h"
 #include "platform/Grid.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QDateTime>
 #include <QImageWriter>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <functional>
@@ -134,14 +137,46 @@ void BM_Grabar(benchmark::State& state) {
     }
 }
 
+QString FicheroTrabajo(const EscenaAsistente& escena) {
+    return escena.carpeta.filePath(QStringLiteral("edificio.FIE"));
+}
+
+// The work file as a save leaves it, changed since the wizard last read it.
+void Toca(const QString& fichero) {
+    QFile trabajo(fichero);
+    if (!trabajo.open(QIODevice::ReadWrite) ||
+        !trabajo.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime))
+        throw std::runtime_error("the work file's time was not set");
+}
+
 // The page-0 check reads the work file that "Grabar" wrote, then the relation page shows it.
 void BM_AbrirTrabajo(benchmark::State& state) {
     EscenaAsistente& escena = escenas().DaRelaciones(static_cast<int>(state.range(0)));
+    MideTras(
+        state, [&] { Toca(FicheroTrabajo(escena)); },
+        [&] {
+            escena.asistente->PrincipalPageControl->setCurrentIndex(0);
+            escena.asistente->PaginaDefinicionFicheros();
+            escena.EntraPaginaRelaciones();
+        });
+}
+
+// A key typed into the budget file box on page 0, which runs the page-0 check, beside the job's
+// work file; a character and a backspace in turn, after the first key of the path has been typed.
+void BM_TeclaPresupuesto(benchmark::State& state) {
+    EscenaAsistente& escena = escenas().DaRelaciones(static_cast<int>(state.range(0)));
+    escena.asistente->PrincipalPageControl->setCurrentIndex(0);
+    QWidget* caja = escena.asistente->SeleccionFicheroBC3AdvFileNameEdit->lineEdit();
+    QTest::keyClick(caja, Qt::Key_End);
+    QTest::keyClick(caja, Qt::Key_X);
+    bool escrita = true;
     for (auto _ : state) {
-        escena.asistente->PrincipalPageControl->setCurrentIndex(0);
-        escena.asistente->PaginaDefinicionFicheros();
-        escena.EntraPaginaRelaciones();
+        QTest::keyClick(caja, escrita ? Qt::Key_Backspace : Qt::Key_X);
+        escrita = !escrita;
     }
+    if (escrita)
+        QTest::keyClick(caja, Qt::Key_Backspace);
+    escena.EntraPaginaRelaciones();
 }
 
 // The bytes of the photos as the work file holds them: Base64 of a BMP file each.
@@ -189,6 +224,7 @@ BENCHMARK(BM_Deshacer)->Apply(ConFotos)->Iterations(5);
 BENCHMARK(BM_EntrarPaginaMediciones)->Apply(ConFotos)->Iterations(3);
 BENCHMARK(BM_Grabar)->Apply(ConFotos)->Iterations(3);
 BENCHMARK(BM_AbrirTrabajo)->Apply(ConFotos)->Iterations(3);
+BENCHMARK(BM_TeclaPresupuesto)->Apply(ConFotos)->Iterations(20);
 BENCHMARK(BM_EscribirBytesFotos)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LeerBytesFotos)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MemoriaArrastres)->Apply(ConFotos)->Iterations(1);

@@ -2,6 +2,7 @@
 // reading back the work file of the result with photos of the wizard's size.
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -91,6 +92,37 @@ void BM_LeeFIE(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LeeFIE)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A damaged work file: each of its blocks holds a key the reader does not know and a photo that
+// is no picture, so that every block adds two messages, one of them once the photos are decoded.
+void BM_LeeFIEFotosIlegibles(benchmark::State& state) {
+    const int bloques = static_cast<int>(state.range(0));
+    QByteArray bytes;
+    for (int i = 0; i < bloques; ++i) {
+        bytes += "CASACAPITULO\n   UNIDADOBRABC3,P" + QByteArray::number(i) +
+                 "\n   RARO,1\n   IMAGEN,bm8gZXMgdW5hIGltYWdlbg==\nFIN\r\n";
+    }
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("danado.FIE"));
+    QFile salida(ruta);
+    if (!salida.open(QIODevice::WriteOnly) || salida.write(bytes) != bytes.size())
+        state.SkipWithError("not written");
+    salida.close();
+    for (auto _ : state) {
+        TEstructuraCompletaCasaCapitulo leido;
+        benchmark::DoNotOptimize(leido.LeeFicheroFIE(ruta));
+        if (leido.Errores.size() != 2 * bloques || leido.TodosCasaCapitulo.DaTotal() != bloques)
+            state.SkipWithError("messages or relations lost");
+    }
+    state.SetComplexityN(bloques);
+}
+BENCHMARK(BM_LeeFIEFotosIlegibles)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Arg(160000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 
