@@ -46,7 +46,8 @@ QJsonObject Casa(const TCasaCapitulo& casa) {
         {QStringLiteral("TOTALITEMSSBC3"), casa.TotalItemsBC3},
         {QStringLiteral("IMAGEN"), QJsonObject{{QStringLiteral("tipo"), casa.Imagen.Tipo},
                                                {QStringLiteral("ancho"), foto.width()},
-                                               {QStringLiteral("alto"), foto.height()}}},
+                                               {QStringLiteral("alto"), foto.height()},
+                                               {QStringLiteral("ilegible"), casa.Imagen.EsIlegible()}}},
     };
     for (auto campo = resto.begin(); campo != resto.end(); ++campo)
         objeto.insert(campo.key(), campo.value());

@@ -1,7 +1,9 @@
 """wizard-run on page 3 with the example model and budget: reloads the measurements, chooses rows
 with and without see-through, types a density and a quantity, copies the viewer's measurement,
-takes photos, saves with "Grabar"; fie-dump then reads the work file."""
+takes photos, saves with "Grabar"; fie-dump then reads the work file. The photo saved, its signature
+then damaged, is told when the job is opened again and goes back to the file as it came."""
 
+import base64
 import json
 import subprocess
 import sys
@@ -64,6 +66,35 @@ with tempfile.TemporaryDirectory() as folder:
     saved = {r["UNIDADOBRABC3"] or r["UNIDADOBRAIFC"]: r for r in relations}
     check(saved["E01SOL"]["DENSIDAD"] == 2400 and saved["E03TAB"]["MEDICIONUSUARIO"] == 2.75,
           "the typed density and the copied measurement saved")
-    check(saved["E04CUB"]["IMAGEN"] == {"alto": 600, "ancho": 800, "tipo": 1}, "the photo saved")
+    check(saved["E04CUB"]["IMAGEN"] == {"alto": 600, "ancho": 800, "tipo": 1, "ilegible": False}, "the photo saved")
     check(saved["E03FAC"]["MEDICIONIFC"] == 103.75 and saved["E03FAC"]["ENTIDADESIFC"] == 4,
           "the reloaded quantities saved")
+
+    # The photo's "BM" made "AA", as a damaged copy of the file would hold it.
+    work = f"{folder}/edificio.FIE"
+    with open(work, "rb") as file:
+        content = file.read()
+    start = content.index(b"   IMAGEN,") + len(b"   IMAGEN,")
+    end = content.index(b"\n", start)
+    damaged = content[:start] + base64.b64encode(b"AA" + base64.b64decode(content[start:end])[2:]) + content[end:]
+    with open(work, "wb") as file:
+        file.write(damaged)
+    photo_line = damaged[start:end]
+
+    reopened = subprocess.run([wizard_run, f"{folder}/edificio.ifc", "--dir", folder, "press=Siguiente",
+                               "press=Siguiente", "press=Siguiente", "press=Grabar"],
+                              capture_output=True, text=True, timeout=120)
+    check(reopened.returncode == 0, f"reopened and saved: {reopened.stdout[-400:]}")
+    told = [json.loads(line)["messages"] for line in reopened.stdout.splitlines()]
+    check(told[0] == ["No se pudo leer la foto de la relación de la linea 6; queda sin cambios en el fichero de "
+                      "trabajo :" + work] and not any(told[1:]), "the damaged photo told once, on opening")
+    with open(work, "rb") as file:
+        saved_again = file.read()
+    check(photo_line in saved_again.split(b"\n   IMAGEN,")[1], "the photo's line written back byte for byte")
+
+    dumped = json.loads(subprocess.run([fie_dump, work, "--write", f"{folder}/copia.FIE"], capture_output=True,
+                                       text=True, check=True, timeout=60).stdout)
+    kept = {r["UNIDADOBRABC3"]: r["IMAGEN"] for r in dumped["CASACAPITULOS"]}["E04CUB"]
+    check(kept == {"alto": 0, "ancho": 0, "tipo": 0, "ilegible": True}, "fie-dump: no picture, its text kept")
+    with open(f"{folder}/copia.FIE", "rb") as file:
+        check(file.read() == saved_again, "fie-dump --write: the same bytes")

@@ -17,6 +17,7 @@
 #include "host/viewer/ViewerSession.h"
 #include "platform/FileRead.h"
 #include "platform/FileReplace.h"
+#include "platform/FreedMemory.h"
 #include "platform/RecordingMessageService.h"
 #include "plugin/FileMensurix.h"
 #include "tools/common/CommandLine.h"
@@ -120,6 +121,60 @@ TMensurix_Wizard_Formulario* startWizard(host::Model model, QWidget& viewerWindo
 
 } // namespace
 
+// The working folder, with the copies of the inputs, and the model read.
+struct Workplace {
+    QString folder;
+    QMap<QString, QString> places;
+    host::Model model;
+};
+
+// Reads every input before anything is written, so that one that cannot be read, or a model that is
+// none, leaves the working folder as it was; then makes the folder and copies the inputs there.
+// Their bytes live only here: a job's model and work file run to hundreds of megabytes, and the
+// memory that the run shows must be the wizard's.
+std::optional<Workplace> prepare(const Arguments& arguments, const QString& temporaryFolder) {
+    const std::optional<QByteArray> modelBytes = readInput(arguments.model);
+    if (!modelBytes)
+        return std::nullopt;
+    const QString work = workFileOf(arguments.model);
+    const bool withWork = QFileInfo::exists(work);
+    const std::optional<QByteArray> workBytes = withWork ? readInput(work) : QByteArray();
+    if (!workBytes)
+        return std::nullopt;
+    const std::optional<QByteArray> budgetBytes =
+        arguments.budget.isEmpty() ? QByteArray() : readInput(arguments.budget);
+    if (!budgetBytes)
+        return std::nullopt;
+    const QString folder =
+        QFileInfo(arguments.folder.isEmpty() ? temporaryFolder : arguments.folder).absoluteFilePath();
+    host::ReadResult read = host::readIfcText(*modelBytes, placeIn(folder, arguments.model));
+    if (!read.model) {
+        fail(read.error);
+        return std::nullopt;
+    }
+    if (!QDir().mkpath(folder)) {
+        fail(QStringLiteral("cannot make the folder ") + folder);
+        return std::nullopt;
+    }
+
+    QMap<QString, QString> places{{QStringLiteral("dir"), folder}};
+    const auto copied = [&](const char* place, const QString& file, const QByteArray& bytes) {
+        const QString copy = copyInto(folder, file, bytes);
+        if (copy.isEmpty())
+            fail(QStringLiteral("cannot copy ") + file);
+        else if (place)
+            places.insert(QString::fromLatin1(place), copy);
+        return !copy.isEmpty();
+    };
+    if (!copied("model", arguments.model, *modelBytes))
+        return std::nullopt;
+    places.insert(QStringLiteral("work"), workFileOf(places[QStringLiteral("model")]));
+    if ((withWork && !copied(nullptr, work, *workBytes)) ||
+        (!arguments.budget.isEmpty() && !copied("budget", arguments.budget, *budgetBytes)))
+        return std::nullopt;
+    return Workplace{folder, places, std::move(*read.model)};
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -129,50 +184,21 @@ int main(int argc, char** argv) {
         std::fputs("usage: wizard-run MODEL.ifc [--budget FILE] [--dir DIR] STEP...\n", stderr);
         return 2;
     }
-    // Every input is read before anything is written: one that cannot be read, or a model that is
-    // none, leaves the working folder as it was.
-    const std::optional<QByteArray> modelBytes = readInput(arguments->model);
-    if (!modelBytes)
-        return 1;
-    const QString work = workFileOf(arguments->model);
-    const bool withWork = QFileInfo::exists(work);
-    const std::optional<QByteArray> workBytes = withWork ? readInput(work) : QByteArray();
-    if (!workBytes)
-        return 1;
-    const std::optional<QByteArray> budgetBytes =
-        arguments->budget.isEmpty() ? QByteArray() : readInput(arguments->budget);
-    if (!budgetBytes)
-        return 1;
     QTemporaryDir temporary;
-    const QString folder =
-        QFileInfo(arguments->folder.isEmpty() ? temporary.path() : arguments->folder).absoluteFilePath();
-    host::ReadResult read = host::readIfcText(*modelBytes, placeIn(folder, arguments->model));
-    if (!read.model)
-        return fail(read.error);
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("cannot make the folder ") + folder);
+    std::optional<Workplace> workplace = prepare(*arguments, temporary.path());
+    if (!workplace)
+        return 1;
+    platform::returnFreedMemory();
+    const QString folder = workplace->folder;
     qputenv("TMPDIR", QFile::encodeName(folder));
-
-    QMap<QString, QString> places{{QStringLiteral("dir"), folder}};
-    places.insert(QStringLiteral("model"), copyInto(folder, arguments->model, *modelBytes));
-    if (places[QStringLiteral("model")].isEmpty())
-        return fail(QStringLiteral("cannot copy ") + arguments->model);
-    places.insert(QStringLiteral("work"), workFileOf(places[QStringLiteral("model")]));
-    if (withWork && copyInto(folder, work, *workBytes).isEmpty())
-        return fail(QStringLiteral("cannot copy ") + work);
-    if (!arguments->budget.isEmpty()) {
-        places.insert(QStringLiteral("budget"), copyInto(folder, arguments->budget, *budgetBytes));
-        if (places[QStringLiteral("budget")].isEmpty())
-            return fail(QStringLiteral("cannot copy ") + arguments->budget);
-    }
 
     platform::RecordingMessageService messages;
     QWidget viewerWindow;
     QString why;
-    TMensurix_Wizard_Formulario* wizard = startWizard(std::move(*read.model), viewerWindow, why);
+    TMensurix_Wizard_Formulario* wizard = startWizard(std::move(workplace->model), viewerWindow, why);
     if (!wizard)
         return fail(why);
-    wizardrun::Session session{*wizard, messages, places};
+    wizardrun::Session session{*wizard, messages, workplace->places};
     wizardrun::watchProgress(*wizard);
     QJsonObject start = wizardrun::snapshot(*wizard, messages);
     start.insert(QStringLiteral("folder"), folder);
