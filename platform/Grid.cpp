@@ -2,6 +2,7 @@
 
 #include "platform/ColumnLayout.h"
 #include "platform/GridDelegate.h"
+#include "platform/ShownCellsTable.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -31,21 +32,21 @@ private:
 
 // The grid's table, which tells the grid while it handles the user's mouse and keys: only then
 // does a change of the current cell come from the user.
-class Table final : public QTableWidget {
+class Table final : public ShownCellsTable {
 public:
     Table(int columns, int& userActs, QWidget* parent)
-        : QTableWidget(0, columns, parent), userActs_(userActs) {}
+        : ShownCellsTable(0, columns, parent), userActs_(userActs) {}
 
 protected:
     bool viewportEvent(QEvent* event) override {
         if (!event->isInputEvent())
-            return QTableWidget::viewportEvent(event);
+            return ShownCellsTable::viewportEvent(event);
         const UserActs acting(userActs_);
-        return QTableWidget::viewportEvent(event);
+        return ShownCellsTable::viewportEvent(event);
     }
     void keyPressEvent(QKeyEvent* event) override {
         const UserActs acting(userActs_);
-        QTableWidget::keyPressEvent(event);
+        ShownCellsTable::keyPressEvent(event);
     }
 
 private:

@@ -11,8 +11,7 @@
 namespace platform {
 
 QRect cellButtonPlace(const QRect& cell, QSize size) {
-    // A cell of width 0 has a width of -1 to Qt, and QRect takes that for a cell turned round.
-    if (cell.isEmpty())
+    if (!cellOnShow(cell))
         return {};
     QRect place(QPoint(), size);
     place.moveCenter(cell.center());
@@ -39,8 +38,10 @@ bool GridDelegate::isCheckBox(const QModelIndex& index) const {
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    // A button's cell is used by pressing the button, never by typing over it.
-    if (isCheckBox(index) || hasButton(index) || grid_.isReadOnly(index.column(), storedRowOf(index)))
+    // A button's cell is used by pressing the button, never by typing over it. A cell out of sight,
+    // current all the same, opens no editor for F2: the keys would change what the user cannot see.
+    if (!cellOnShow(option.rect) || isCheckBox(index) || hasButton(index) ||
+        grid_.isReadOnly(index.column(), storedRowOf(index)))
         return nullptr;
     const QStringList items = grid_.dropDownItems(index.column());
     if (items.isEmpty())
@@ -79,7 +80,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         return;
     }
     // A column put out of sight by width 0 must not show its box or button over its neighbour.
-    if (option.rect.isEmpty())
+    if (!cellOnShow(option.rect))
         return;
     paintBackground(painter, option, index);
     if (checkBox)
@@ -140,7 +141,8 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
     }
     if (!toggles)
         return event->type() == QEvent::MouseButtonDblClick;
-    if (grid_.isReadOnly(index.column(), storedRowOf(index)))
+    // Space reaches the current cell wherever it is, and a box out of sight must keep what it shows.
+    if (!cellOnShow(option.rect) || grid_.isReadOnly(index.column(), storedRowOf(index)))
         return true;
     const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
     model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);

@@ -23,6 +23,12 @@ enum GridRole : int {
     CellButtonSizeRole,
 };
 
+// Whether a cell that Qt places at that rectangle is on show: a hidden row or column has no
+// rectangle, and a column of width 0 one of width -1, which QRect takes for a rectangle turned round.
+inline bool cellOnShow(const QRect& cell) {
+    return !cell.isEmpty();
+}
+
 // A cell's button is centred in the cell and cut to it, so a narrow column shows part of it and a
 // column of width 0 none.
 QRect cellButtonPlace(const QRect& cell, QSize size);

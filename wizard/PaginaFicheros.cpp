@@ -35,10 +35,13 @@ QLabel* CreaEtiquetaRuta(QWidget* pagina, int arriba) {
     return etiqueta;
 }
 
-// A drop-down list that takes only one of its items.
+// A drop-down list that takes only one of its items, 20 at once. The platform's style opens such a
+// list as a menu as tall as the screen, whatever its count of items at once; a list that drops down
+// below the box keeps that count.
 QComboBox* CreaLista(QWidget* pagina, int arriba) {
     auto* lista = new QComboBox(pagina);
     lista->setEditable(false);
+    lista->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     lista->setMaxVisibleItems(20);
     lista->setGeometry(136, arriba, 361, lista->sizeHint().height());
     return lista;

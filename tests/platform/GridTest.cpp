@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -430,6 +432,149 @@ TEST_F(GridTest, ACheckBoxColumnOfWidthZeroShowsNothing) {
         return grid.cellArea()->grab().toImage();
     };
     EXPECT_EQ(image(CellClass::CheckBox), image(CellClass::Text));
+}
+
+// A grid of cells out of sight: columns 0, 2 and 6 of width 0 and column 4 hidden leave 1, 3 and 5 on
+// show; hidden rows 1, 4 and 6 leave 2, 3 and 5. The text columns 0, 1 and 5 read "c<column>,<row>",
+// the others hold boxes; the grid has the focus, and keys go to it as the keyboard sends them.
+class GridOutOfSightTest : public ::testing::Test {
+protected:
+    using Cell = std::pair<int, int>; // column, row
+
+    GridOutOfSightTest() {
+        grid.setRowCount(7);
+        grid.setCellClassRule([](int column, int) {
+            return column == 0 || column == 1 || column == 5 ? CellClass::Text : CellClass::CheckBox;
+        });
+        for (int row = 1; row <= 6; ++row) {
+            for (const int column : {0, 1, 5})
+                grid.setCell(column, row, text(column, row));
+        }
+        for (int column = 0; column < grid.columnCount(); ++column)
+            grid.setColumnWidth(column, column == 0 || column == 2 || column == 6 ? 0 : 100);
+        table()->setColumnHidden(4, true);
+        for (const int row : {1, 4, 6})
+            grid.hideRow(row);
+        grid.resize(500, 400);
+        grid.show();
+        grid.activateWindow();
+        table()->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == table(); }));
+        QObject::connect(&grid, &Grid::cellSelected, &grid, [this](int column, int row) {
+            current = {column, row};
+        });
+    }
+
+    static QString text(int column, int row) { return QStringLiteral("c%1,%2").arg(column).arg(row); }
+    QTableView* table() const { return qobject_cast<QTableView*>(grid.cellArea()->parentWidget()); }
+    void start(Cell cell) {
+        grid.setCurrentCell(cell.first, cell.second);
+        current = cell;
+    }
+    void press(QKeyCombination key) {
+        // To whatever has the focus by then, as the keyboard sends it: an editor F2 opened takes the
+        // keys that follow.
+        QTest::keyClick(grid.windowHandle(), key.key(), key.keyboardModifiers());
+        QApplication::processEvents();
+    }
+
+    Grid grid{7};
+    // The current cell as the user's moves report it.
+    Cell current;
+};
+
+// Qt's keys pass over hidden columns and rows only: they reached the boxes of a column of width 0,
+// current though unseen, and Space ticked one that the grid gives no sign of.
+TEST_F(GridOutOfSightTest, KeysMoveTheCurrentCellOverCellsOutOfSightAsOverHiddenOnes) {
+    const QKeyCombination right(Qt::Key_Right), left(Qt::Key_Left), tab(Qt::Key_Tab),
+        backtab(Qt::ShiftModifier, Qt::Key_Backtab), home(Qt::Key_Home), end(Qt::Key_End), up(Qt::Key_Up),
+        down(Qt::Key_Down), pageUp(Qt::Key_PageUp), pageDown(Qt::Key_PageDown);
+    struct Case {
+        const char* what;
+        Cell from;
+        QList<QKeyCombination> keys;
+        Cell to;
+        bool columnsMoved = false; // column 5 placed before column 3
+        bool rightToLeft = false;
+    };
+    const Case cases[] = {
+        {"Right over a column of width 0", {1, 2}, {right}, {3, 2}},
+        {"Right over a hidden column", {3, 2}, {right}, {5, 2}},
+        {"Right at the last column on show", {5, 2}, {right}, {5, 2}},
+        {"Right ten times", {1, 2}, QList<QKeyCombination>(10, right), {5, 2}},
+        {"Left over both", {5, 2}, {left, left}, {1, 2}},
+        {"Left at the first column on show", {1, 2}, {left}, {1, 2}},
+        {"Home", {5, 3}, {home}, {1, 3}},
+        {"End", {1, 3}, {end}, {5, 3}},
+        {"Ctrl+Home", {5, 5}, {Qt::ControlModifier | Qt::Key_Home}, {1, 2}},
+        {"Ctrl+End", {1, 2}, {Qt::ControlModifier | Qt::Key_End}, {5, 5}},
+        {"Tab along a row", {1, 2}, {tab, tab}, {5, 2}},
+        {"Tab from a row's end to the next row on show", {5, 3}, {tab}, {1, 5}},
+        {"Tab from the last cell round to the first", {5, 5}, {tab}, {1, 2}},
+        {"Backtab along a row", {5, 2}, {backtab}, {3, 2}},
+        {"Backtab from a row's start to the row before on show", {1, 5}, {backtab}, {5, 3}},
+        {"Backtab from the first cell round to the last", {1, 2}, {backtab}, {5, 5}},
+        {"Down over a hidden row", {3, 3}, {down}, {3, 5}},
+        {"Up at the first row on show", {3, 2}, {up}, {3, 2}},
+        {"PgDown", {3, 2}, {pageDown}, {3, 5}},
+        {"PgUp", {3, 5}, {pageUp}, {3, 2}},
+        {"Right from a cell of width 0 the program made current", {2, 2}, {right}, {3, 2}},
+        {"Left from a cell of width 0 the program made current", {6, 3}, {left}, {5, 3}},
+        {"Right in the order on the screen", {1, 2}, {right, right}, {3, 2}, true},
+        {"End in the order on the screen", {1, 3}, {end}, {3, 3}, true},
+        {"Tab in the order on the screen", {3, 2}, {tab}, {1, 3}, true},
+        {"Right from right to left", {5, 2}, {right}, {3, 2}, false, true},
+        {"Left from right to left", {1, 2}, {left, left}, {5, 2}, false, true},
+    };
+    QHeaderView* header = grid.columnHeader();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        header->moveSection(header->visualIndex(5), c.columnsMoved ? 3 : 5);
+        grid.setLayoutDirection(c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        start(c.from);
+        for (const QKeyCombination key : c.keys) {
+            press(key);
+            EXPECT_FALSE(grid.cellRect(current.first, current.second).isEmpty())
+                << "landed out of sight on " << current.first << "," << current.second;
+        }
+        EXPECT_EQ(current, c.to);
+    }
+}
+
+// Space, F2 and the keys typed after it reach the current cell wherever it is: out of sight they
+// change nothing, and on show the same keys tick the box or type into the cell.
+TEST_F(GridOutOfSightTest, KeysChangeNoCellOutOfSight) {
+    struct Case {
+        const char* what;
+        Cell cell;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a box of width 0", {2, 2}, false},
+        {"the last column's box, of width 0", {6, 3}, false},
+        {"a box of a hidden column", {4, 2}, false},
+        {"a box of a hidden row", {3, 4}, false},
+        {"a text of width 0", {0, 2}, false},
+        {"a text of a hidden row", {1, 4}, false},
+        {"a box on show", {3, 2}, true},
+        {"a text on show", {1, 3}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [column, row] = c.cell;
+        const bool box = grid.cellClass(column, row) == CellClass::CheckBox;
+        const QString before = grid.cell(column, row);
+        QSignalSpy edits(&grid, &Grid::cellEdited);
+        ASSERT_EQ(QApplication::focusWidget(), table()) << "the keys reach the grid";
+        start(c.cell);
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key_Space), QKeyCombination(Qt::Key_F2),
+                                          QKeyCombination(Qt::Key_X), QKeyCombination(Qt::Key_Return)})
+            press(key);
+        EXPECT_EQ(grid.checked(column, row), box && c.changes);
+        EXPECT_EQ(grid.cell(column, row), !box && c.changes ? QStringLiteral("x") : before);
+        EXPECT_EQ(edits.count(), c.changes ? 1 : 0);
+        EXPECT_EQ(grid.cellArea()->findChild<QLineEdit*>(), nullptr) << "no editor left open";
+    }
 }
 
 TEST_F(GridTest, ANumberCellKeepsItsValueUntilItsTextChanges) {

@@ -2,7 +2,7 @@
 work units, more rows than the grid shows: a button below the rows in sight, then one whose column a
 widened "Texto Resumen" has put out of sight sideways, and again in a later run that finds the layout
 of that one in its folder. A button the user cannot reach, its column given width 0 in the layout
-file, is not pressed by Space and is an error that names it, at once."""
+file, is passed over by the keys, not pressed by Space, and is an error that names it, at once."""
 
 import json
 import subprocess
@@ -14,7 +14,7 @@ wizard_run = sys.argv[1]
 UNITS = 60
 TO_PAGE_3 = ["type={budget}", "press=Siguiente", "choose=capitulo:Capitulo", "choose=subcapitulo:Subcapitulo",
              "choose=unidad:Partida", "press=Siguiente", "press=Siguiente"]
-M_USU, MED = 8, 14
+M_USU, APROBADO, MED = 8, 11, 14
 
 
 def check(condition, what):
@@ -109,11 +109,13 @@ with tempfile.TemporaryDirectory() as folder:
     hidden[1] = ",".join(columns)
     with open(f"{folder}/rejilla.cfg", "w") as cfg:
         cfg.write(layout.replace(widths, "#".join(hidden)))
-    code, states = run(folder, "measure=3.5", "key=13,4:Tab,Space", "copy=4")
+    code, states = run(folder, "measure=3.5", "key=15,4:Backtab,Backtab,Backtab,Space", "copy=4")
     entered, keys, copied = states[len(TO_PAGE_3)], states[-2], states[-1]
     check(code == 1 and copied["widths"][MED] == 0, f"the step fails: exit {code}")
     check("error" not in keys and user_quantity(keys, 4) == user_quantity(entered, 4),
-          "Tab reaches the column, Space presses nothing")
+          "Space presses nothing")
+    check((entered["grid"][4]["cells"][APROBADO], keys["grid"][4]["cells"][APROBADO]) == (False, True),
+          "Backtab from \"Foto\" passes over the column: the third reaches \"Aprobado\", which Space ticks")
     check(copied["error"] == 'the "..." of "Med." in row 4 cannot be brought into view',
           f"the button named: {copied.get('error')}")
     check(user_quantity(copied, 4) == user_quantity(entered, 4), "nothing copied")

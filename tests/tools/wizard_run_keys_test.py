@@ -2,7 +2,8 @@
 sent to a control of every page, leave the page and its grid as they were; each key reaches the
 control focused by then, so the keys after F2 are typed into the cell's editor, which a button pressed
 with the mouse commits before acting; a control that is not on show, or keys that do not parse, are the
-step's error and the run's exit code 1."""
+step's error and the run's exit code 1. Keys move over the cells on show only: Right from "BC3" stops at
+"Anula", the last column on show on page 2, and never reaches "Aprobado", which travels out of sight."""
 
 import json
 import subprocess
@@ -23,7 +24,7 @@ PAGES = [
     (["press=Anterior", "press=Porcentaje de trazabilidad (4/5)"], "1,1"),
 ]
 KEYS = ["Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+PgUp,Ctrl+PgDown"]
-M_USU = 8
+ANULA, M_USU, APROBADO = 5, 8, 11
 
 
 def run(folder, steps):
@@ -76,3 +77,21 @@ with tempfile.TemporaryDirectory() as folder:
                                           check=True, timeout=60).stdout)["CASACAPITULOS"]
     check((relations[0]["UNIDADOBRABC3"], relations[0]["MEDICIONUSUARIO"]) == ("E01SOL", 12.5),
           "and Grabar wrote them into the work file")
+
+# Ten times Right from "BC3" pass over the columns of width 0 as over hidden ones and stop at "Anula",
+# where Space ticks the box the user sees: "Aprobado", out of sight beyond it, stays as it was on
+# page 3 and in the work file.
+with tempfile.TemporaryDirectory() as folder:
+    to_page_2 = [step for reach, _ in PAGES[1:3] for step in reach]
+    code, states = run(folder, to_page_2 + ["key=1,1:" + ",".join(["Right"] * 10 + ["Space"]), "press=Siguiente",
+                                            "press=Grabar"])
+    check(code == 0, f"every step done (exit {code}): {[(s.get('step'), s['error']) for s in states if 'error' in s]}")
+    keys, page_3 = states[-3:-1]
+    check((keys["grid"][1]["cells"][ANULA], keys["grid"][1]["cells"][APROBADO]) == (True, False),
+          "Space ticked \"Anula\", where the keys stopped, and not \"Aprobado\"")
+    check(page_3["page"] == 3 and not any(row["cells"][APROBADO] for row in page_3["grid"][1:]),
+          "no relation approved on page 3")
+    relations = json.loads(subprocess.run([fie_dump, f"{folder}/edificio.FIE"], capture_output=True, text=True,
+                                          check=True, timeout=60).stdout)["CASACAPITULOS"]
+    check((relations[0]["UNIDADOBRABC3"], relations[0]["ANULADO"], relations[0]["APROBADO"]) == ("E01SOL", True, False),
+          "the work file has row 1 annulled, not approved")

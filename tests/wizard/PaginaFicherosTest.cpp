@@ -1,5 +1,6 @@
 #include "tests/wizard/AsistenteDePrueba.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -402,6 +403,37 @@ TEST_F(PaginaParametros, TheListsOfferEachTextPropertyOnceAndSelectTheDocumentsC
     Anterior();
     Siguiente();
     EXPECT_EQ(a.CapituloComboBox->count(), 4);
+}
+
+// The platform's style opened these lists as a menu as tall as the screen: 47 of a real model's 416
+// property names at once, whatever count the list was given.
+TEST_F(PaginaParametros, TheListsShowTwentyItemsAtOnce) {
+    testviewer::PropertySet& muchas = modelo.addChild(2, 13, "IfcColumn").element().addPropertySet(u"Muchas");
+    for (int i = 0; i < 60; ++i)
+        muchas.text(QStringLiteral("Propiedad %1").arg(i, 2, 10, QLatin1Char('0')), u"x");
+    EscribeTrabajo(EscribePresupuesto());
+    TMensurix_Wizard_Formulario& a = Crea();
+    a.show();
+    Siguiente();
+    ASSERT_EQ(Pagina(), 1);
+    for (QComboBox* lista : {a.CapituloComboBox, a.SubCapituloComboBox, a.UnidadObraComboBox}) {
+        ASSERT_EQ(lista->count(), 64);
+        lista->showPopup();
+        const QAbstractItemView* vista = lista->view();
+        ASSERT_TRUE(vista->isVisible());
+        // The rows the popup shows whole, and those it shows at all.
+        const QRect area = vista->viewport()->rect();
+        int enteras = 0;
+        int vistas = 0;
+        for (int fila = 0; fila < lista->count(); ++fila) {
+            const QRect sitio = vista->visualRect(lista->model()->index(fila, 0));
+            enteras += area.contains(sitio) ? 1 : 0;
+            vistas += area.intersects(sitio) ? 1 : 0;
+        }
+        EXPECT_EQ(enteras, 20) << lista->currentText().toStdString();
+        EXPECT_EQ(vistas, 20) << lista->currentText().toStdString();
+        lista->hidePopup();
+    }
 }
 
 TEST_F(PaginaParametros, SiguienteNeedsAWorkUnitPropertyAndForTheOtherLevelsAPropertyOrIgnorar) {
