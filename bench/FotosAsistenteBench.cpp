@@ -173,6 +173,9 @@ void BM_TeclaPresupuesto(benchmark::State& state) {
     for (auto _ : state) {
         QTest::keyClick(caja, escrita ? Qt::Key_Backspace : Qt::Key_X);
         escrita = !escrita;
+        // The check enables "Recargar" exactly when the box names a budget file that exists.
+        if (escena.asistente->RecargarButton->isEnabled() == escrita)
+            state.SkipWithError("the key ran no check");
     }
     if (escrita)
         QTest::keyClick(caja, Qt::Key_Backspace);
