@@ -28,8 +28,11 @@ const char16_t kSpinner[] = u"|/-\\";
 
 } // namespace
 
+// A window of a dialog's kind: an X11 window manager learns which window owns it (WM_TRANSIENT_FOR),
+// and so keeps it above that one, only for such a window. Qt gives a plain window its owner's
+// window as its transient parent all the same, but tells the window manager nothing of it.
 TMensurix_Wizard_Formulario::TMensurix_Wizard_Formulario(viewer::PluginHandle plugin, QWidget* owner)
-    : QWidget(owner, Qt::Window), Pid(plugin) {
+    : QWidget(owner, Qt::Dialog), Pid(plugin) {
     setWindowTitle(QStringLiteral("Mensurix Wizard"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -199,7 +202,7 @@ void TMensurix_Wizard_Formulario::FormDestroy() {
 void TMensurix_Wizard_Formulario::AsignaPropietario(QWidget* window) {
     // Re-parenting hides a widget: leave an owner that is already ours alone.
     if (parentWidget() != window)
-        setParent(window, windowFlags() | Qt::Window);
+        setParent(window, windowFlags());
 }
 
 void TMensurix_Wizard_Formulario::EjecutaProtegido(const std::function<void()>& manejador) {

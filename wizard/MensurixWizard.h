@@ -45,7 +45,7 @@ public:
     ~TMensurix_Wizard_Formulario() override;
 
     // Gives the wizard to `window` as its owner. The wizard stays a top-level window of its own,
-    // never a child drawn inside the owner.
+    // never a child drawn inside the owner, and stays above the owner's window.
     void AsignaPropietario(QWidget* window);
 
     // The page-0 check: finds the model file and its work file, reads the work file when there
