@@ -176,6 +176,11 @@ public:
     // does not start inside it.
     bool Ocupado = false;
 
+protected:
+    // Opens the wizard whole on a screen: the first time centred on its owner's screen, later where
+    // the user left it, unless that no longer lies whole on the screens.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreaMarco();
     void CreaPaginas();
@@ -201,6 +206,8 @@ private:
     // The work file that the last page-0 check found but could not read; empty otherwise.
     QString FicheroFIEIlegible;
     int PasoGiro = 0;
+    // Whether the wizard has been placed on a screen, at its first show.
+    bool Colocado = false;
 
     // Pages 2, 3 and 6.
     void CreaPaginaRelaciones();
