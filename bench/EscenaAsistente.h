@@ -7,6 +7,7 @@
 // ModeloCodigos.h, whose elements carry those codes in turn.
 
 #include "bench/ModeloCodigos.h"
+#include "host/viewer/OffscreenDesktop.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/MensurixWizard.h"
 
@@ -176,7 +177,7 @@ inline void MideTras(benchmark::State& state, const std::function<void()>& antes
 // The program's benchmarks in an application on the offscreen platform; `antesDeSalir` drops the
 // wizards that outlive the benchmarks, which must go before the application.
 inline int EjecutaBenchmarksAsistente(int argc, char** argv, const std::function<void()>& antesDeSalir = {}) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const host::OffscreenDesktop escritorio;
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,19 +3,19 @@
 #include "budget/Medicion.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Grid.h"
+#include "platform/WindowPlacement.h"
 #include "wizard/EstructuraCompletaCasaCapitulo.h"
 #include "wizard/Imagen.h"
 #include "wizard/Protegido.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,8 +28,11 @@ const char16_t kSpinner[] = u"|/-\\";
 
 } // namespace
 
+// A window of a dialog's kind: an X11 window manager learns which window owns it (WM_TRANSIENT_FOR),
+// and so keeps it above that one, only for such a window. Qt gives a plain window its owner's
+// window as its transient parent all the same, but tells the window manager nothing of it.
 TMensurix_Wizard_Formulario::TMensurix_Wizard_Formulario(viewer::PluginHandle plugin, QWidget* owner)
-    : QWidget(owner, Qt::Window), Pid(plugin) {
+    : QWidget(owner, Qt::Dialog), Pid(plugin) {
     setWindowTitle(QStringLiteral("Mensurix Wizard"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -37,8 +40,6 @@ TMensurix_Wizard_Formulario::TMensurix_Wizard_Formulario(viewer::PluginHandle pl
     CreaMarco();
     CreaPaginas();
     resize(1101, 630);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     FormCreate();
 }
 
@@ -199,7 +200,17 @@ void TMensurix_Wizard_Formulario::FormDestroy() {
 void TMensurix_Wizard_Formulario::AsignaPropietario(QWidget* window) {
     // Re-parenting hides a widget: leave an owner that is already ours alone.
     if (parentWidget() != window)
-        setParent(window, windowFlags() | Qt::Window);
+        setParent(window, windowFlags());
+}
+
+// Placed as it shows rather than when it is built: only then is its owner's screen known. A show
+// that the window system sends, as a minimized wizard is restored, is no opening and moves nothing.
+void TMensurix_Wizard_Formulario::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        platform::placeOnScreen(*this, !Colocado);
+        Colocado = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void TMensurix_Wizard_Formulario::EjecutaProtegido(const std::function<void()>& manejador) {

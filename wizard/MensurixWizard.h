@@ -46,7 +46,7 @@ public:
     ~TMensurix_Wizard_Formulario() override;
 
     // Gives the wizard to `window` as its owner. The wizard stays a top-level window of its own,
-    // never a child drawn inside the owner.
+    // never a child drawn inside the owner, and stays above the owner's window.
     void AsignaPropietario(QWidget* window);
 
     // The page-0 check: finds the model file and its work file, reads the work file when there
@@ -177,6 +177,11 @@ public:
     // does not start inside it.
     bool Ocupado = false;
 
+protected:
+    // Opens the wizard whole on a screen: the first time centred on its owner's screen, later where
+    // the user left it, unless that no longer lies whole on the screens.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreaMarco();
     void CreaPaginas();
@@ -207,6 +212,8 @@ private:
     // The photos that the last reading could not read, as they were told; empty when none.
     QString AvisoFotosIlegibles;
     int PasoGiro = 0;
+    // Whether the wizard has been placed on a screen, at its first show.
+    bool Colocado = false;
 
     // Pages 2, 3 and 6.
     void CreaPaginaRelaciones();

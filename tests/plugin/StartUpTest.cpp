@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -134,6 +135,37 @@ TEST_F(StartUp, ThePressTurnsToPageZeroShowsSiguienteRunsTheCheckAndShowsTheWiza
     model.click(model.buttons[0].id);
     EXPECT_EQ(wizard(), shown);
     EXPECT_TRUE(wizard()->isVisible());
+}
+
+// The window manager keeps the wizard above the viewer's window when it knows that window as the
+// wizard's owner: Qt tells it so for a window of a dialog's kind whose transient parent is the
+// owner's. It must hold however the viewer's window and the wizard come to have windows of the
+// platform: the viewer's shown before the load, between the load and the press, or only after the
+// wizard was shown; and after each later press, which attaches the wizard again.
+TEST_F(StartUp, TheWizardsWindowIsOwnedByTheViewersWindowAtEveryPress) {
+    enum class ViewerShown { BeforeLoad, BeforePress, AfterPress };
+    for (const ViewerShown shown :
+         {ViewerShown::BeforeLoad, ViewerShown::BeforePress, ViewerShown::AfterPress}) {
+        SCOPED_TRACE(static_cast<int>(shown));
+        window = std::make_unique<QWidget>();
+        if (shown == ViewerShown::BeforeLoad)
+            window->show();
+        on_plugin_load(kPlugin, 0, window.get());
+        if (shown == ViewerShown::BeforePress)
+            window->show();
+        for (int press = 0; press < 3; ++press) {
+            model.click(model.buttons.back().id);
+            if (shown == ViewerShown::AfterPress)
+                window->show();
+            ASSERT_NE(wizard()->windowHandle(), nullptr);
+            EXPECT_EQ(wizard()->windowHandle()->transientParent(), window->windowHandle()) << press;
+            EXPECT_EQ(wizard()->windowHandle()->type(), Qt::Dialog) << press;
+            EXPECT_TRUE(wizard()->isWindow());
+            if (press == 1)
+                wizard()->close();
+        }
+        on_plugin_unload();
+    }
 }
 
 TEST_F(StartUp, APressWhoseCheckFailsSaysWhyAndStillShowsTheWizard) {

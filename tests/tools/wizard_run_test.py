@@ -6,6 +6,7 @@ import json
 import os
 import subprocess
 import sys
+import struct
 import tempfile
 
 wizard_run, fie_dump, examples = sys.argv[1:4]
@@ -144,3 +145,16 @@ with tempfile.TemporaryDirectory() as folder:
     saved = work_file(folder)["CASACAPITULOS"]
     check([r["MEDICIONUSUARIO"] for r in saved if r["UNIDADOBRABC3"] == "E01SOL"] == [7],
           "the work file holds what Grabar wrote")
+
+# Without a display of its own the run gives the wizard a desktop's screen, where it opens at the size it
+# is made, as on a user's; offscreen's own screen is narrower than the wizard can be. The picture shows it.
+with tempfile.TemporaryDirectory() as folder:
+    picture = f"{folder}/pagina0.png"
+    environment = {name: value for name, value in os.environ.items() if name != "QT_QPA_PLATFORM"}
+    result = subprocess.run([wizard_run, f"{examples}/edificio.ifc", "--dir", folder, f"capture={picture}"],
+                            env=environment, capture_output=True, text=True, timeout=120)
+    check(result.returncode == 0, f"the picture taken: {result.stderr[-500:]}")
+    with open(picture, "rb") as png:
+        header = png.read(24)
+    check(header[12:16] == b"IHDR" and struct.unpack(">II", header[16:24]) == (1101, 630),
+          f"the wizard pictured at 1101 x 630: {struct.unpack('>II', header[16:24])}")

@@ -14,6 +14,7 @@
 // anything is written. A step's text may name "{dir}", "{model}", "{budget}" and "{work}".
 
 #include "host/ifc/IfcReader.h"
+#include "host/viewer/OffscreenDesktop.h"
 #include "host/viewer/ViewerSession.h"
 #include "platform/FileRead.h"
 #include "platform/FileReplace.h"
@@ -176,8 +177,9 @@ std::optional<Workplace> prepare(const Arguments& arguments, const QString& temp
 }
 
 int main(int argc, char** argv) {
+    std::optional<host::OffscreenDesktop> desktop;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        desktop.emplace();
     QApplication application(argc, argv);
     const std::optional<Arguments> arguments = parse(QApplication::arguments());
     if (!arguments) {
