@@ -2,7 +2,6 @@
 
 #include "workbook/CellTextLength.h"
 #include "workbook/package/ColumnDeletion.h"
-#include "workbook/package/PartNames.h"
 #include "workbook/package/SheetReader.h"
 
 #include <QBuffer>
@@ -57,18 +56,14 @@ Error Workbook::renameSheet(const QString& name) {
 }
 
 void Workbook::addSheet() {
-    QStringList taken;
     int id = 0;
-    for (const SheetModel& existing : sheets_) {
-        taken << existing.part;
+    for (const SheetModel& existing : sheets_)
         id = std::max(id, existing.id);
-    }
-    for (const ContainerEntry& entry : parts_)
-        taken << QString::fromUtf8(entry.path);
     SheetModel added;
     readSheet(emptySheetPart(sheets_.front().defaultRowHeight()), {}, added);
     added.id = id + 1;
-    added.part = freePartName(taken, QStringLiteral("xl/worksheets/sheet"), QStringLiteral(".xml"));
+    added.part = parts_.freeName(QStringLiteral("xl/worksheets/sheet"), QStringLiteral(".xml"));
+    parts_.hold(added.part);
     added.relationshipId =
         workbookRelationships_.add(relationship::kWorksheet, relativeTarget(workbookPart_, added.part));
     int number = sheetCount() + 1;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "workbook/container/ContainerEntry.h"
 #include "workbook/package/CellAnchor.h"
 #include "workbook/package/CellFormat.h"
 #include "workbook/package/CellReference.h"
 #include "workbook/package/Error.h"
+#include "workbook/package/PackageParts.h"
 #include "workbook/package/SheetModel.h"
 #include "workbook/package/Styles.h"
 
@@ -75,7 +75,7 @@ private:
     Cell& cellAt(int row, int column);
     void setValue(int row, int column, Cell::Kind kind, const QString& text, double number);
 
-    QList<ContainerEntry> parts_; // as read, in their order
+    PackageParts parts_; // as read, with the names of the added sheets' parts held
     QString workbookPart_;
     QString stylesPart_;
     QString sharedStringsPart_;

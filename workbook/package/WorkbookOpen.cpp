@@ -25,10 +25,7 @@ Error Workbook::open(const QByteArray& package) {
 }
 
 const QByteArray* Workbook::part(const QString& path) const {
-    for (const ContainerEntry& entry : parts_)
-        if (QString::fromUtf8(entry.path) == path)
-            return &entry.data;
-    return nullptr;
+    return parts_.find(path);
 }
 
 // Reads into a workbook of its own and takes its place only when all of it was read, so a
@@ -38,7 +35,7 @@ Error Workbook::read(const QByteArray& package) {
     if (!entries)
         return Error::NotAPackage;
     Workbook opened;
-    opened.parts_ = *entries;
+    opened.parts_ = PackageParts(*entries);
     Relationships packageRelationships;
     const QByteArray* rootRelationships = opened.part(QStringLiteral("_rels/.rels"));
     if (!opened.part(QLatin1String(kContentTypesPart)) || !rootRelationships)
