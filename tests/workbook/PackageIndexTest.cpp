@@ -1,6 +1,8 @@
 #include "tests/support/QtPrinters.h"
+#include "workbook/package/ContentTypes.h"
 #include "workbook/package/PackageParts.h"
 #include "workbook/package/PartNames.h"
+#include "workbook/package/Relationships.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,62 @@ TEST(PackageParts, PartsFoundByExactPathAndEveryNameInUse) {
     EXPECT_EQ(parts.find(QStringLiteral("a/x3.xml")), nullptr) << "a held name is no part";
     parts.put(QStringLiteral("A/X4.XML"), "4");
     EXPECT_EQ(parts.freeName(stem, extension), QStringLiteral("a/x5.xml"));
+}
+
+// One type for each extension and each part, whatever the letter case they are given in.
+TEST(ContentTypes, ATypeForEachPartAndExtensionInAnyLetterCase) {
+    ContentTypes types;
+    ASSERT_TRUE(types.read(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                           R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+                           R"(<Default Extension="PNG" ContentType="image/x"/>)"
+                           R"(<Override PartName="/XL/A.xml" ContentType="t1"/>)"
+                           R"(<Override PartName="/xl/a.XML" ContentType="t2"/></Types>)"));
+    types.addDefault("png", contentType::kPng);
+    types.addDefault("vml", contentType::kVmlDrawing);
+    types.addDefault("VML", "other");
+    types.setOverride(QStringLiteral("xl/a.xml"), "t3");
+    types.setOverride(QStringLiteral("xl/b.xml"), "t4");
+    types.setOverride(QStringLiteral("XL/B.xml"), "t5");
+    EXPECT_EQ(types.bytes(),
+              QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                         "\r\n"
+                         R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+                         R"(<Default Extension="PNG" ContentType="image/x"/>)"
+                         R"(<Default Extension="vml" ContentType=")") +
+                  contentType::kVmlDrawing +
+                  R"("/><Override PartName="/XL/A.xml" ContentType="t3"/>)"
+                  R"(<Override PartName="/xl/a.XML" ContentType="t2"/>)"
+                  R"(<Override PartName="/xl/b.xml" ContentType="t5"/></Types>)");
+}
+
+// A new relationship takes the first id from its number on that none has; an id read twice leads
+// to its first relationship.
+TEST(Relationships, NewIdsAreFreeAndIdsLeadToTheirRelationships) {
+    Relationships relationships;
+    ASSERT_TRUE(relationships.read(
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="t" Target="a.xml"/><Relationship Id="rId4" Type="t" Target="b.xml"/>)"
+        R"(<Relationship Id="rId4" Type="t" Target="c.xml"/></Relationships>)"));
+    EXPECT_EQ(relationships.add("t", QStringLiteral("d.xml")), QStringLiteral("rId5"));
+    EXPECT_EQ(relationships.add("t", QStringLiteral("e.xml")), QStringLiteral("rId6"));
+    const struct {
+        const char* id;
+        const char* target;
+    } cases[] = {{"rId1", "a.xml"}, {"rId4", "b.xml"}, {"rId5", "d.xml"},
+                 {"rId6", "e.xml"}, {"rId2", nullptr}, {"rId3", nullptr}};
+    for (const auto& c : cases) {
+        const Relationship* found = relationships.byId(QString::fromUtf8(c.id));
+        if (!c.target) {
+            EXPECT_EQ(found, nullptr) << c.id;
+            continue;
+        }
+        ASSERT_NE(found, nullptr) << c.id;
+        EXPECT_EQ(found->target, QString::fromUtf8(c.target)) << c.id;
+    }
+    Relationships again;
+    ASSERT_TRUE(again.read(relationships.bytes()));
+    EXPECT_EQ(again.add("t", QStringLiteral("f.xml")), QStringLiteral("rId7"));
+    EXPECT_EQ(again.byId(QStringLiteral("rId4"))->target, QStringLiteral("b.xml"));
 }
 
 } // namespace
