@@ -215,6 +215,33 @@ TEST(WorkbookSheets, AddRenameAndChoose) {
     EXPECT_FALSE(partOf(saved, "xl/worksheets/sheet1.xml").contains("tabSelected"));
 }
 
+// Names are told apart without regard to letter case, as the application does: a name another
+// sheet bears in any case is refused, and a renamed sheet's former name is free again.
+TEST(WorkbookSheets, NamesAreOneSheetsEachInAnyLetterCase) {
+    Workbook book = opened();
+    ASSERT_EQ(book.renameSheet(QStringLiteral("SHEET2")), Error::None);
+    book.addSheet();
+    book.setActiveSheet(2);
+    EXPECT_EQ(book.sheetName(), QStringLiteral("Sheet3"));
+    const struct {
+        int sheet;
+        const char* name;
+        Error error;
+    } steps[] = {{2, "sheet2", Error::SheetNameInvalid},
+                 {1, "sheet2", Error::None},
+                 {1, "Principal", Error::None},
+                 {2, "sheet2", Error::None},
+                 {1, "SHEET3", Error::None},
+                 {2, "Sheet2", Error::None}};
+    for (const auto& step : steps) {
+        book.setActiveSheet(step.sheet);
+        EXPECT_EQ(book.renameSheet(QString::fromUtf8(step.name)), step.error) << step.sheet << step.name;
+    }
+    book.addSheet();
+    book.setActiveSheet(3);
+    EXPECT_EQ(book.sheetName(), QStringLiteral("Sheet4"));
+}
+
 QByteArray imageBytes(const char* format, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::blue);

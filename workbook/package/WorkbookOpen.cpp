@@ -103,6 +103,8 @@ Error Workbook::readSheets(const QList<QString>& sharedStrings) {
     }
     if (sheets_.empty())
         return Error::PartMissing;
+    for (const SheetModel& sheet : sheets_)
+        countSheetName(sheet.name, 1);
     const int activeTab = root.child("bookViews").child("workbookView").attribute("activeTab").as_int();
     active_ = activeTab >= 0 && activeTab < sheetCount() ? activeTab : 0;
     return Error::None;
