@@ -215,6 +215,22 @@ TEST(WorkbookSheets, AddRenameAndChoose) {
     EXPECT_FALSE(partOf(saved, "xl/worksheets/sheet1.xml").contains("tabSelected"));
 }
 
+// The workbook numbers its sheets apart from their order: an added sheet takes the number after
+// the greatest.
+TEST(WorkbookSheets, AnAddedSheetsIdFollowsTheGreatest) {
+    Workbook book = opened(editedTemplate([](QList<ContainerEntry>& parts) {
+        for (ContainerEntry& part : parts)
+            if (part.path == "xl/workbook.xml")
+                part.data.replace(R"(sheetId="1")", R"(sheetId="7")");
+    }));
+    book.addSheet();
+    book.addSheet();
+    const QByteArray workbookPart = partOf(book.packageBytes(), "xl/workbook.xml");
+    for (const char* entry : {R"(<sheet name="Principal" sheetId="7")", R"(<sheet name="Sheet2" sheetId="8")",
+                              R"(<sheet name="Sheet3" sheetId="9")"})
+        EXPECT_TRUE(workbookPart.contains(entry)) << entry;
+}
+
 // Names are told apart without regard to letter case, as the application does: a name another
 // sheet bears in any case is refused, and a renamed sheet's former name is free again.
 TEST(WorkbookSheets, NamesAreOneSheetsEachInAnyLetterCase) {

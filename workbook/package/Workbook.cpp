@@ -64,12 +64,9 @@ void Workbook::countSheetName(const QString& name, int change) {
 }
 
 void Workbook::addSheet() {
-    int id = 0;
-    for (const SheetModel& existing : sheets_)
-        id = std::max(id, existing.id);
     SheetModel added;
     readSheet(emptySheetPart(sheets_.front().defaultRowHeight()), {}, added);
-    added.id = id + 1;
+    added.id = ++greatestSheetId_;
     added.part = parts_.freeName(QStringLiteral("xl/worksheets/sheet"), QStringLiteral(".xml"));
     parts_.hold(added.part);
     added.relationshipId =

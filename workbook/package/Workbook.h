@@ -90,6 +90,7 @@ private:
     // The sheets' names, case-folded, with the number of sheets of each: a damaged package may
     // give two sheets one name.
     QHash<QString, int> sheetNames_;
+    int greatestSheetId_ = 0;
     int active_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "workbook/package/Workbook.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace workbook {
 
@@ -103,8 +104,10 @@ Error Workbook::readSheets(const QList<QString>& sharedStrings) {
     }
     if (sheets_.empty())
         return Error::PartMissing;
-    for (const SheetModel& sheet : sheets_)
+    for (const SheetModel& sheet : sheets_) {
         countSheetName(sheet.name, 1);
+        greatestSheetId_ = std::max(greatestSheetId_, sheet.id);
+    }
     const int activeTab = root.child("bookViews").child("workbookView").attribute("activeTab").as_int();
     active_ = activeTab >= 0 && activeTab < sheetCount() ? activeTab : 0;
     return Error::None;
