@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <glib.h>
@@ -214,6 +215,49 @@ TEST(WorkbookSheets, AddRenameAndChoose) {
     EXPECT_FALSE(partOf(saved, "xl/worksheets/sheet1.xml").contains("tabSelected"));
 }
 
+// The workbook numbers its sheets apart from their order: an added sheet takes the number after
+// the greatest.
+TEST(WorkbookSheets, AnAddedSheetsIdFollowsTheGreatest) {
+    Workbook book = opened(editedTemplate([](QList<ContainerEntry>& parts) {
+        for (ContainerEntry& part : parts)
+            if (part.path == "xl/workbook.xml")
+                part.data.replace(R"(sheetId="1")", R"(sheetId="7")");
+    }));
+    book.addSheet();
+    book.addSheet();
+    const QByteArray workbookPart = partOf(book.packageBytes(), "xl/workbook.xml");
+    for (const char* entry : {R"(<sheet name="Principal" sheetId="7")", R"(<sheet name="Sheet2" sheetId="8")",
+                              R"(<sheet name="Sheet3" sheetId="9")"})
+        EXPECT_TRUE(workbookPart.contains(entry)) << entry;
+}
+
+// Names are told apart without regard to letter case, as the application does: a name another
+// sheet bears in any case is refused, and a renamed sheet's former name is free again.
+TEST(WorkbookSheets, NamesAreOneSheetsEachInAnyLetterCase) {
+    Workbook book = opened();
+    ASSERT_EQ(book.renameSheet(QStringLiteral("SHEET2")), Error::None);
+    book.addSheet();
+    book.setActiveSheet(2);
+    EXPECT_EQ(book.sheetName(), QStringLiteral("Sheet3"));
+    const struct {
+        int sheet;
+        const char* name;
+        Error error;
+    } steps[] = {{2, "sheet2", Error::SheetNameInvalid},
+                 {1, "sheet2", Error::None},
+                 {1, "Principal", Error::None},
+                 {2, "sheet2", Error::None},
+                 {1, "SHEET3", Error::None},
+                 {2, "Sheet2", Error::None}};
+    for (const auto& step : steps) {
+        book.setActiveSheet(step.sheet);
+        EXPECT_EQ(book.renameSheet(QString::fromUtf8(step.name)), step.error) << step.sheet << step.name;
+    }
+    book.addSheet();
+    book.setActiveSheet(3);
+    EXPECT_EQ(book.sheetName(), QStringLiteral("Sheet4"));
+}
+
 QByteArray imageBytes(const char* format, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::blue);
@@ -251,6 +295,69 @@ TEST(WorkbookPictures, SizesFromStreamsAndPicturesThatCannotBeAdded) {
     EXPECT_EQ(drawn.addButton(CellAnchor{}, CellAnchor{2, 2}, QStringLiteral("Volver"),
                               QStringLiteral("Button 1"), QStringLiteral("Volver")),
               Error::DrawingNotEditable);
+}
+
+// A workbook may hold parts that nothing refers to, in any letter case and with gaps between their
+// numbers: the parts that sheets, pictures and buttons add take the first numbers free of their
+// series, and what refers to them follows.
+TEST(WorkbookSave, AddedPartsTakeTheFirstFreeNumbersOfTheirSeries) {
+    const QList<QByteArray> strays{"xl/worksheets/Sheet2.XML", "xl/drawings/drawing2.xml",
+                                   "xl/media/image1.png", "xl/media/IMAGE3.png",
+                                   "xl/drawings/vmlDRAWING1.vml"};
+    Workbook book = opened(editedTemplate([&](QList<ContainerEntry>& parts) {
+        for (const QByteArray& path : strays)
+            parts.append({path, "stray"});
+    }));
+    const QString picture = QStringLiteral("Picture 1");
+    for (int sheet = 2; sheet <= 4; ++sheet) {
+        book.addSheet();
+        book.setActiveSheet(sheet);
+        ASSERT_EQ(book.addPicture(imageBytes("PNG", 4, 4), CellAnchor{2, 3}, picture), Error::None);
+        if (sheet == 4)
+            ASSERT_EQ(book.addPicture(imageBytes("PNG", 5, 5), CellAnchor{9, 3}, picture), Error::None);
+        else
+            ASSERT_EQ(book.addButton(CellAnchor{1, 1}, CellAnchor{2, 2}, QStringLiteral("Volver"),
+                                     QStringLiteral("Button %1").arg(sheet), QStringLiteral("Volver")),
+                      Error::None);
+    }
+    const QByteArray saved = book.packageBytes();
+
+    const auto paths = [](const QByteArray& package) {
+        QList<QByteArray> found;
+        for (const ContainerEntry& part : readZip(package).value_or(QList<ContainerEntry>()))
+            found << part.path;
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    QList<QByteArray> expected = paths(templateBytes());
+    expected << strays << QList<QByteArray>{"xl/worksheets/sheet3.xml", "xl/worksheets/_rels/sheet3.xml.rels",
+                                            "xl/drawings/drawing1.xml", "xl/drawings/_rels/drawing1.xml.rels",
+                                            "xl/media/image2.png",      "xl/drawings/vmlDrawing2.vml",
+                                            "xl/worksheets/sheet4.xml", "xl/worksheets/_rels/sheet4.xml.rels",
+                                            "xl/drawings/drawing3.xml", "xl/drawings/_rels/drawing3.xml.rels",
+                                            "xl/media/image4.png",      "xl/drawings/vmlDrawing3.vml",
+                                            "xl/worksheets/sheet5.xml", "xl/worksheets/_rels/sheet5.xml.rels",
+                                            "xl/drawings/drawing4.xml", "xl/drawings/_rels/drawing4.xml.rels",
+                                            "xl/media/image5.png",      "xl/media/image6.png"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(paths(saved), expected);
+    for (const QByteArray& path : strays)
+        EXPECT_EQ(partOf(saved, path.constData()), "stray") << path.constData();
+
+    const struct {
+        const char* part;
+        const char* refers;
+    } references[] = {
+        {"xl/_rels/workbook.xml.rels", R"(Target="worksheets/sheet5.xml")"},
+        {"xl/worksheets/_rels/sheet4.xml.rels", R"(Target="../drawings/drawing3.xml")"},
+        {"xl/worksheets/_rels/sheet4.xml.rels", R"(Target="../drawings/vmlDrawing3.vml")"},
+        {"xl/drawings/_rels/drawing4.xml.rels", R"(Target="../media/image5.png")"},
+        {"xl/drawings/_rels/drawing4.xml.rels", R"(Target="../media/image6.png")"},
+        {"[Content_Types].xml", R"(<Override PartName="/xl/drawings/drawing3.xml")"},
+        {"[Content_Types].xml", R"(<Override PartName="/xl/worksheets/sheet5.xml")"},
+    };
+    for (const auto& reference : references)
+        EXPECT_TRUE(partOf(saved, reference.part).contains(reference.refers)) << reference.refers;
 }
 
 } // namespace

@@ -32,11 +32,12 @@ bool isSingleCell(const CellRange& range) {
     return range.firstRow == range.lastRow && range.firstColumn == range.lastColumn;
 }
 
+// The cells that stay keep their order, so each goes in at the end.
 void moveCells(SheetModel& sheet, Span deleted) {
     std::map<std::pair<int, int>, Cell> moved;
     for (auto& [position, cell] : sheet.cells)
         if (const auto column = remaining(Span{position.second, position.second}, deleted))
-            moved[{position.first, column->first}] = std::move(cell);
+            moved.emplace_hint(moved.end(), std::pair{position.first, column->first}, std::move(cell));
     sheet.cells = std::move(moved);
 }
 

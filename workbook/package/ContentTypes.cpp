@@ -5,7 +5,18 @@
 namespace workbook {
 
 bool ContentTypes::read(const QByteArray& bytes) {
-    return parsePart(bytes, document_) && std::string_view(document_.document_element().name()) == "Types";
+    defaults_.clear();
+    overrides_.clear();
+    if (!parsePart(bytes, document_) || std::string_view(document_.document_element().name()) != "Types")
+        return false;
+    const pugi::xml_node types = document_.document_element();
+    for (const pugi::xml_node& element : types.children("Default"))
+        defaults_.insert(text(element.attribute("Extension")).toCaseFolded());
+    for (const pugi::xml_node& element : types.children("Override"))
+        if (const QString name = text(element.attribute("PartName")).toCaseFolded();
+            !overrides_.contains(name))
+            overrides_.insert(name, element);
+    return true;
 }
 
 QByteArray ContentTypes::bytes() const {
@@ -13,11 +24,11 @@ QByteArray ContentTypes::bytes() const {
 }
 
 void ContentTypes::addDefault(const char* extension, const char* type) {
+    const QString folded = QString::fromLatin1(extension).toCaseFolded();
+    if (defaults_.contains(folded))
+        return;
+    defaults_.insert(folded);
     pugi::xml_node types = document_.document_element();
-    for (const pugi::xml_node& element : types.children("Default"))
-        if (QString::fromUtf8(element.attribute("Extension").value())
-                .compare(QLatin1String(extension), Qt::CaseInsensitive) == 0)
-            return;
     // Defaults come before the overrides, as the application writes them.
     pugi::xml_node element = types.child("Override")
                                  ? types.insert_child_before("Default", types.child("Override"))
@@ -27,16 +38,16 @@ void ContentTypes::addDefault(const char* extension, const char* type) {
 }
 
 void ContentTypes::setOverride(const QString& part, const char* type) {
-    pugi::xml_node types = document_.document_element();
     const QString name = QLatin1Char('/') + part;
-    for (pugi::xml_node element : types.children("Override"))
-        if (text(element.attribute("PartName")).compare(name, Qt::CaseInsensitive) == 0) {
-            element.attribute("ContentType") = type;
-            return;
-        }
-    pugi::xml_node element = types.append_child("Override");
+    const QString folded = name.toCaseFolded();
+    if (const auto found = overrides_.constFind(folded); found != overrides_.constEnd()) {
+        found->attribute("ContentType") = type;
+        return;
+    }
+    pugi::xml_node element = document_.document_element().append_child("Override");
     setText(element.append_attribute("PartName"), name);
     element.append_attribute("ContentType") = type;
+    overrides_.insert(folded, element);
 }
 
 } // namespace workbook

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <pugixml.hpp>
 
@@ -30,6 +32,9 @@ public:
 
 private:
     pugi::xml_document document_;
+    // Both compared without regard to case; a name given twice leads to its first element.
+    QSet<QString> defaults_;                   // the extensions, case-folded
+    QHash<QString, pugi::xml_node> overrides_; // by part name, case-folded
 };
 
 } // namespace workbook

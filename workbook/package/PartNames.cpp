@@ -1,11 +1,23 @@
 #include "workbook/package/PartNames.h"
 
+#include <algorithm>
+
 namespace workbook {
 
-QString freePartName(const QStringList& taken, const QString& stem, const QString& extension) {
-    for (int number = 1;; ++number) {
+// Two names fold alike exactly when they compare equal without regard to case.
+void PartNames::take(const QString& name) {
+    taken_.insert(name.toCaseFolded());
+}
+
+bool PartNames::isTaken(const QString& name) const {
+    return taken_.contains(name.toCaseFolded());
+}
+
+QString PartNames::firstFree(const QString& stem, const QString& extension) {
+    int& number = searchFrom_[{stem, extension}];
+    for (number = std::max(number, 1);; ++number) {
         const QString name = stem + QString::number(number) + extension;
-        if (!taken.contains(name, Qt::CaseInsensitive))
+        if (!isTaken(name))
             return name;
     }
 }

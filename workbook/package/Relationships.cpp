@@ -12,9 +12,10 @@ bool Relationships::read(const QByteArray& bytes) {
         std::string_view(document.document_element().name()) != "Relationships")
         return false;
     relationships_.clear();
+    positions_.clear();
     for (const pugi::xml_node& element : document.document_element().children("Relationship"))
-        relationships_.append({text(element.attribute("Id")), text(element.attribute("Type")),
-                               text(element.attribute("Target")), text(element.attribute("TargetMode"))});
+        append({text(element.attribute("Id")), text(element.attribute("Type")),
+                text(element.attribute("Target")), text(element.attribute("TargetMode"))});
     return true;
 }
 
@@ -34,10 +35,8 @@ QByteArray Relationships::bytes() const {
 }
 
 const Relationship* Relationships::byId(const QString& id) const {
-    for (const Relationship& relationship : relationships_)
-        if (relationship.id == id)
-            return &relationship;
-    return nullptr;
+    const auto found = positions_.constFind(id);
+    return found != positions_.constEnd() ? &relationships_[*found] : nullptr;
 }
 
 const Relationship* Relationships::firstOfType(const char* type) const {
@@ -51,8 +50,14 @@ QString Relationships::add(const char* type, const QString& target) {
     int number = relationships_.size() + 1;
     while (byId(QStringLiteral("rId%1").arg(number)))
         ++number;
-    relationships_.append({QStringLiteral("rId%1").arg(number), QLatin1String(type), target, QString()});
+    append({QStringLiteral("rId%1").arg(number), QLatin1String(type), target, QString()});
     return relationships_.last().id;
+}
+
+void Relationships::append(const Relationship& relationship) {
+    if (!positions_.contains(relationship.id))
+        positions_.insert(relationship.id, relationships_.size());
+    relationships_.append(relationship);
 }
 
 QString targetPath(const QString& sourcePart, const QString& target) {

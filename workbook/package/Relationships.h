@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -44,7 +45,10 @@ public:
     QString add(const char* type, const QString& target);
 
 private:
+    void append(const Relationship& relationship);
+
     QList<Relationship> relationships_;
+    QHash<QString, qsizetype> positions_; // by id; an id given twice leads to its first relationship
 };
 
 // The path in the package of a relationship's target, seen from the part the relationships

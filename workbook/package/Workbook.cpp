@@ -2,7 +2,6 @@
 
 #include "workbook/CellTextLength.h"
 #include "workbook/package/ColumnDeletion.h"
-#include "workbook/package/PartNames.h"
 #include "workbook/package/SheetReader.h"
 
 #include <QBuffer>
@@ -49,36 +48,34 @@ void Workbook::setActiveSheet(int number) {
 Error Workbook::renameSheet(const QString& name) {
     if (!isValidSheetName(name))
         return Error::SheetNameInvalid;
-    for (int index = 0; index < sheetCount(); ++index)
-        if (index != active_ && sheets_[index].name.compare(name, Qt::CaseInsensitive) == 0)
-            return Error::SheetNameInvalid;
+    const bool ownName = sheet().name.compare(name, Qt::CaseInsensitive) == 0;
+    if (sheetNames_.value(name.toCaseFolded()) > (ownName ? 1 : 0))
+        return Error::SheetNameInvalid;
+    countSheetName(sheet().name, -1);
     sheet().name = name;
+    countSheetName(name, 1);
     return Error::None;
 }
 
+void Workbook::countSheetName(const QString& name, int change) {
+    const QString folded = name.toCaseFolded();
+    if ((sheetNames_[folded] += change) <= 0)
+        sheetNames_.remove(folded);
+}
+
 void Workbook::addSheet() {
-    QStringList taken;
-    int id = 0;
-    for (const SheetModel& existing : sheets_) {
-        taken << existing.part;
-        id = std::max(id, existing.id);
-    }
-    for (const ContainerEntry& entry : parts_)
-        taken << QString::fromUtf8(entry.path);
     SheetModel added;
     readSheet(emptySheetPart(sheets_.front().defaultRowHeight()), {}, added);
-    added.id = id + 1;
-    added.part = freePartName(taken, QStringLiteral("xl/worksheets/sheet"), QStringLiteral(".xml"));
+    added.id = ++greatestSheetId_;
+    added.part = parts_.freeName(QStringLiteral("xl/worksheets/sheet"), QStringLiteral(".xml"));
+    parts_.hold(added.part);
     added.relationshipId =
         workbookRelationships_.add(relationship::kWorksheet, relativeTarget(workbookPart_, added.part));
     int number = sheetCount() + 1;
-    auto nameTaken = [this](const QString& name) {
-        return std::any_of(sheets_.begin(), sheets_.end(),
-                           [&](const SheetModel& s) { return s.name == name; });
-    };
-    while (nameTaken(QStringLiteral("Sheet%1").arg(number)))
+    while (sheetNames_.contains(QStringLiteral("Sheet%1").arg(number).toCaseFolded()))
         ++number;
     added.name = QStringLiteral("Sheet%1").arg(number);
+    countSheetName(added.name, 1);
     sheets_.push_back(std::move(added));
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "workbook/container/ContainerEntry.h"
 #include "workbook/package/CellAnchor.h"
 #include "workbook/package/CellFormat.h"
 #include "workbook/package/CellReference.h"
 #include "workbook/package/Error.h"
+#include "workbook/package/PackageParts.h"
 #include "workbook/package/SheetModel.h"
 #include "workbook/package/Styles.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -34,8 +35,11 @@ public:
     // Makes the sheet of that number active; a number out of range changes nothing.
     void setActiveSheet(int number);
     QString sheetName() const { return sheet().name; }
+    // Refuses a name that another sheet bears in any letter case.
     Error renameSheet(const QString& name);
-    // Adds an empty sheet after the last one; the active sheet stays the same.
+    // Adds an empty sheet after the last one, named "Sheet" followed by the first number, from the
+    // new count of sheets up, that gives a name no sheet bears in any letter case. The active sheet
+    // stays the same.
     void addSheet();
 
     // A text, an empty text (a blank cell), a number or a whole number into a cell, which keeps
@@ -74,14 +78,19 @@ private:
     const SheetModel& sheet() const { return sheets_[active_]; }
     Cell& cellAt(int row, int column);
     void setValue(int row, int column, Cell::Kind kind, const QString& text, double number);
+    void countSheetName(const QString& name, int change);
 
-    QList<ContainerEntry> parts_; // as read, in their order
+    PackageParts parts_; // as read, with the names of the added sheets' parts held
     QString workbookPart_;
     QString stylesPart_;
     QString sharedStringsPart_;
     Relationships workbookRelationships_;
     Styles styles_;
     std::vector<SheetModel> sheets_;
+    // The sheets' names, case-folded, with the number of sheets of each: a damaged package may
+    // give two sheets one name.
+    QHash<QString, int> sheetNames_;
+    int greatestSheetId_ = 0;
     int active_ = 0;
 };
 

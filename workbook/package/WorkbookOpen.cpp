@@ -4,6 +4,7 @@
 #include "workbook/package/Workbook.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace workbook {
 
@@ -25,10 +26,7 @@ Error Workbook::open(const QByteArray& package) {
 }
 
 const QByteArray* Workbook::part(const QString& path) const {
-    for (const ContainerEntry& entry : parts_)
-        if (QString::fromUtf8(entry.path) == path)
-            return &entry.data;
-    return nullptr;
+    return parts_.find(path);
 }
 
 // Reads into a workbook of its own and takes its place only when all of it was read, so a
@@ -38,7 +36,7 @@ Error Workbook::read(const QByteArray& package) {
     if (!entries)
         return Error::NotAPackage;
     Workbook opened;
-    opened.parts_ = *entries;
+    opened.parts_ = PackageParts(*entries);
     Relationships packageRelationships;
     const QByteArray* rootRelationships = opened.part(QStringLiteral("_rels/.rels"));
     if (!opened.part(QLatin1String(kContentTypesPart)) || !rootRelationships)
@@ -106,6 +104,10 @@ Error Workbook::readSheets(const QList<QString>& sharedStrings) {
     }
     if (sheets_.empty())
         return Error::PartMissing;
+    for (const SheetModel& sheet : sheets_) {
+        countSheetName(sheet.name, 1);
+        greatestSheetId_ = std::max(greatestSheetId_, sheet.id);
+    }
     const int activeTab = root.child("bookViews").child("workbookView").attribute("activeTab").as_int();
     active_ = activeTab >= 0 && activeTab < sheetCount() ? activeTab : 0;
     return Error::None;

@@ -2,7 +2,6 @@
 #include "workbook/container/ZipFile.h"
 #include "workbook/package/ContentTypes.h"
 #include "workbook/package/DrawingPart.h"
-#include "workbook/package/PartNames.h"
 #include "workbook/package/SheetWriter.h"
 #include "workbook/package/VmlDrawingPart.h"
 #include "workbook/package/Workbook.h"
@@ -23,34 +22,6 @@ const NameList kWorkbookOrder{"fileVersion",    "fileSharing",
                               "smartTagTypes",  "webPublishing",
                               "fileRecoveryPr", "webPublishObjects",
                               "extLst"};
-
-// The package being put together: the parts as read, each replaced or joined by what is written.
-class PackageParts final {
-public:
-    explicit PackageParts(const QList<ContainerEntry>& parts) : parts_(parts) {}
-
-    void put(const QString& path, const QByteArray& data) {
-        const QByteArray name = path.toUtf8();
-        for (ContainerEntry& part : parts_)
-            if (part.path == name) {
-                part.data = data;
-                return;
-            }
-        parts_.append({name, data});
-    }
-
-    QString freeName(const QString& stem, const QString& extension) const {
-        QStringList taken;
-        for (const ContainerEntry& part : parts_)
-            taken << QString::fromUtf8(part.path);
-        return freePartName(taken, stem, extension);
-    }
-
-    const QList<ContainerEntry>& all() const { return parts_; }
-
-private:
-    QList<ContainerEntry> parts_;
-};
 
 // The drawing with the sheet's pictures and their images; gives the sheet's relationship to it.
 QString writePictures(const SheetModel& sheet, Relationships& sheetRelationships, PackageParts& parts,
@@ -113,7 +84,8 @@ QByteArray Workbook::workbookPartBytes() const {
 QByteArray Workbook::packageBytes() const {
     if (sheets_.empty())
         return {};
-    PackageParts parts(parts_);
+    // The parts as read, each replaced or joined by what is written.
+    PackageParts parts = parts_;
     ContentTypes types;
     types.read(*part(QLatin1String(kContentTypesPart)));
     Relationships workbookRelationships = workbookRelationships_;
