@@ -22,8 +22,16 @@ bool synced(int handle) {
 // sync: a full disk would have an empty or cut file take the previous one's place. Each step is
 // checked here first; on network file systems and with delayed allocation the disk's refusal
 // only shows in the sync.
-bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
-    return file.write(bytes) == bytes.size() && file.flush() && synced(file.handle());
+bool writeParts(QFileDevice& file, const QByteArrayList& parts) {
+    for (const QByteArray& part : parts) {
+        if (file.write(part) != part.size())
+            return false;
+    }
+    return true;
+}
+
+bool writeWhole(QSaveFile& file, const QByteArrayList& parts) {
+    return writeParts(file, parts) && file.flush() && synced(file.handle());
 }
 
 // A device, a FIFO or a socket is there to be written, not replaced: a regular file renamed over
@@ -59,7 +67,7 @@ bool openFifo(QFile& file, const QByteArray& name) {
 }
 
 // As a shell's redirection writes: nothing is made where the target went meanwhile.
-FileWriteError writeInPlace(const QString& path, const QByteArray& bytes) {
+FileWriteError writeInPlace(const QString& path, const QByteArrayList& parts) {
     QFile file(path);
     const QByteArray name = QFile::encodeName(path);
     const bool opened =
@@ -67,7 +75,7 @@ FileWriteError writeInPlace(const QString& path, const QByteArray& bytes) {
                      : file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered);
     if (!opened)
         return FileWriteError::CannotCreate;
-    const bool written = file.write(bytes) == bytes.size() && synced(file.handle());
+    const bool written = writeParts(file, parts) && synced(file.handle());
     file.close();
     return written && file.error() == QFileDevice::NoError ? FileWriteError::None
                                                            : FileWriteError::CannotWrite;
@@ -76,13 +84,17 @@ FileWriteError writeInPlace(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 FileWriteError replaceFile(const QString& path, const QByteArray& bytes, bool inPlaceFallback) {
+    return replaceFile(path, QByteArrayList{bytes}, inPlaceFallback);
+}
+
+FileWriteError replaceFile(const QString& path, const QByteArrayList& parts, bool inPlaceFallback) {
     if (isSpecialFile(QFileInfo(path)))
-        return writeInPlace(path, bytes);
+        return writeInPlace(path, parts);
     QSaveFile file(path);
     file.setDirectWriteFallback(inPlaceFallback);
     if (!file.open(QIODevice::WriteOnly))
         return FileWriteError::CannotCreate;
-    if (!writeWhole(file, bytes)) {
+    if (!writeWhole(file, parts)) {
         // A cancelled commit drops the temporary file; written in place, the file is kept.
         file.cancelWriting();
         file.commit();

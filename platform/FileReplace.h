@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 namespace platform {
@@ -23,5 +24,8 @@ enum class FileWriteError {
 // device, a FIFO, a socket, or a link to one) is never replaced: it is opened as it is and
 // written, and a FIFO waits for its reader.
 FileWriteError replaceFile(const QString& path, const QByteArray& bytes, bool inPlaceFallback = false);
+// The same with the file's bytes in parts, one after the other: a file of hundreds of megabytes
+// made in pieces need not be joined into one copy first.
+FileWriteError replaceFile(const QString& path, const QByteArrayList& parts, bool inPlaceFallback = false);
 
 } // namespace platform

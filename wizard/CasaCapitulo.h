@@ -23,6 +23,10 @@ public:
     void Exporta(QStringList& lista) const;
     // That block.
     QString DaBloque() const;
+    // That block, with the line end that follows it, appended to the work file's bytes, which
+    // take DaLargoBloque() bytes at the most.
+    void CodificaBloque(QByteArray& bytes) const;
+    qsizetype DaLargoBloque() const;
     // Every field the same, and the same photo; the photo's stored text form aside, which every
     // reader makes anew from the picture.
     bool EsIgual(const TCasaCapitulo& otra) const;

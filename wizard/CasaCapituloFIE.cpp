@@ -138,6 +138,8 @@ void AnadeErroresFotos(QStringList& errores, const std::vector<TFotoFIE>& fotos)
 class TBloque final {
 public:
     void Texto(const char* clave, const QString& valor) { lineas_.append({clave, ValorFIE(valor)}); }
+    // A photo's text, Base64 or as it was read from its line, holds no line break to look for.
+    void Foto(const char* clave, const QString& valor) { lineas_.append({clave, valor}); }
     void Codigo(const char* clave, const QByteArray& codigo) {
         Texto(clave, platform::fromSystemCodePage(codigo));
     }
@@ -153,14 +155,16 @@ public:
         if (valor != 0)
             Texto(clave, NumeroFIE(valor, 3));
     }
-    QString Junta() const {
-        const QLatin1StringView margen("\n   ");
-        const QLatin1StringView fin("\nFIN");
+    // The block's length, without its line end.
+    qsizetype Largo() const {
         qsizetype largo = apertura.size() + fin.size();
         for (const auto& [clave, valor] : lineas_)
             largo += margen.size() + qstrlen(clave) + 1 + valor.size();
+        return largo;
+    }
+    QString Junta() const {
         QString bloque;
-        bloque.reserve(largo);
+        bloque.reserve(Largo());
         bloque += apertura;
         for (const auto& [clave, valor] : lineas_) {
             bloque += margen;
@@ -171,11 +175,57 @@ public:
         bloque += fin;
         return bloque;
     }
+    // The block as the work file holds it, line end included, straight into its bytes: a text of
+    // the whole block would be one more copy of its photo. At most Largo() and 2 bytes: a
+    // character outside the basic plane takes two units and becomes one byte.
+    void Codifica(QByteArray& bytes) const {
+        const platform::CodePage& pagina = platform::windows1252();
+        bytes += apertura;
+        for (const auto& [clave, valor] : lineas_) {
+            bytes += margen;
+            bytes += clave;
+            bytes += ',';
+            pagina.appendEncoded(valor, bytes);
+        }
+        bytes += fin;
+        bytes += "\r\n";
+    }
 
 private:
     static constexpr QLatin1StringView apertura{"CASACAPITULO"};
+    static constexpr QLatin1StringView margen{"\n   "};
+    static constexpr QLatin1StringView fin{"\nFIN"};
     QList<std::pair<const char*, QString>> lineas_;
 };
+
+// The lines of a relation's block, each only when its condition holds.
+TBloque DaLineasBloque(const TCasaCapitulo& casa) {
+    TBloque bloque;
+    bloque.Codigo("CAPITULOBC3", casa.CasaEstructuraCapitulosBC3.Capitulo);
+    bloque.Codigo("SUBCAPITULOBC3", casa.CasaEstructuraCapitulosBC3.SubCapitulo);
+    bloque.Codigo("UNIDADOBRABC3", casa.CasaEstructuraCapitulosBC3.UnidadObra);
+    bloque.Codigo("CAPITULOIFC", casa.CasaEstructuraCapitulosIFC.Capitulo);
+    bloque.Codigo("SUBCAPITULOIFC", casa.CasaEstructuraCapitulosIFC.SubCapitulo);
+    bloque.Codigo("UNIDADOBRAIFC", casa.CasaEstructuraCapitulosIFC.UnidadObra);
+    bloque.Texto("RESUMENBC3", casa.ResumenBC3);
+    if (!casa.Unidades.isEmpty())
+        bloque.Texto("UNIDADES", casa.Unidades);
+    bloque.Bandera("ANULADO", casa.Anulado);
+    bloque.Bandera("APROBADO", casa.Aprobado);
+    bloque.Real("PRECIOBC3", casa.PrecioBC3);
+    bloque.Real("MEDICIONBC3", casa.MedicionBC3);
+    bloque.Real("MEDICIONIFC", casa.MedicionIFC);
+    bloque.Real("MEDICIONUSUARIO", casa.MedicionUsuario);
+    bloque.Bandera("OCULTO", casa.Oculto);
+    bloque.Entero("NUMERO", casa.Numero);
+    bloque.Entero("ENTIDADESIFC", casa.EntidadesIFC);
+    bloque.Real("DENSIDAD", casa.Densidad);
+    bloque.Entero("TOTALITEMSSBC3", casa.TotalItemsBC3);
+    const QString foto = casa.Imagen.DaTextoBitmap().Texto;
+    if (!foto.isEmpty())
+        bloque.Foto("IMAGEN", foto);
+    return bloque;
+}
 
 } // namespace
 
@@ -184,31 +234,15 @@ void TCasaCapitulo::Exporta(QStringList& lista) const {
 }
 
 QString TCasaCapitulo::DaBloque() const {
-    TBloque bloque;
-    bloque.Codigo("CAPITULOBC3", CasaEstructuraCapitulosBC3.Capitulo);
-    bloque.Codigo("SUBCAPITULOBC3", CasaEstructuraCapitulosBC3.SubCapitulo);
-    bloque.Codigo("UNIDADOBRABC3", CasaEstructuraCapitulosBC3.UnidadObra);
-    bloque.Codigo("CAPITULOIFC", CasaEstructuraCapitulosIFC.Capitulo);
-    bloque.Codigo("SUBCAPITULOIFC", CasaEstructuraCapitulosIFC.SubCapitulo);
-    bloque.Codigo("UNIDADOBRAIFC", CasaEstructuraCapitulosIFC.UnidadObra);
-    bloque.Texto("RESUMENBC3", ResumenBC3);
-    if (!Unidades.isEmpty())
-        bloque.Texto("UNIDADES", Unidades);
-    bloque.Bandera("ANULADO", Anulado);
-    bloque.Bandera("APROBADO", Aprobado);
-    bloque.Real("PRECIOBC3", PrecioBC3);
-    bloque.Real("MEDICIONBC3", MedicionBC3);
-    bloque.Real("MEDICIONIFC", MedicionIFC);
-    bloque.Real("MEDICIONUSUARIO", MedicionUsuario);
-    bloque.Bandera("OCULTO", Oculto);
-    bloque.Entero("NUMERO", Numero);
-    bloque.Entero("ENTIDADESIFC", EntidadesIFC);
-    bloque.Real("DENSIDAD", Densidad);
-    bloque.Entero("TOTALITEMSSBC3", TotalItemsBC3);
-    const QString foto = Imagen.DaTextoBitmap().Texto;
-    if (!foto.isEmpty())
-        bloque.Texto("IMAGEN", foto);
-    return bloque.Junta();
+    return DaLineasBloque(*this).Junta();
+}
+
+qsizetype TCasaCapitulo::DaLargoBloque() const {
+    return DaLineasBloque(*this).Largo() + 2;
+}
+
+void TCasaCapitulo::CodificaBloque(QByteArray& bytes) const {
+    DaLineasBloque(*this).Codifica(bytes);
 }
 
 void TTodosCasaCapitulo::Exporta(QStringList& lista) const {

@@ -9,7 +9,6 @@
 
 #include <QFileInfo>
 #include <future>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -17,32 +16,38 @@ namespace {
 // From this many relations on, their blocks are made on several threads.
 constexpr qsizetype BloquesEnPiezasDesde = 64;
 
-// The work file's bytes: the lines of its header, then the relations' blocks, made and encoded in
-// pieces, each on a thread of its own: a block with a photo runs to megabytes, and a job's blocks
-// together to hundreds of them.
-QByteArray DaBytesFIE(const QStringList& cabecera, const TTodosCasaCapitulo& casas) {
+// The work file's bytes, in parts: the lines of its header, then each relation's block, written
+// as they are, never joined: a block with a photo runs to megabytes, and a job's blocks together
+// to hundreds of them. The blocks are made and encoded in pieces, each on a thread of its own, into
+// parts whose memory is taken and freed on this thread: what a thread of the pieces takes stays
+// with its own heap when freed, where no giving back of freed memory reaches it.
+QByteArrayList DaBytesFIE(const QStringList& cabecera, const TTodosCasaCapitulo& casas) {
     platform::CodePageLines lineas;
     for (const QString& linea : cabecera)
         lineas.append(linea);
-    const auto codifica = [&casas](qsizetype desde, qsizetype hasta) {
-        platform::CodePageLines bloques;
-        for (qsizetype posicion = desde; posicion < hasta; ++posicion)
-            bloques.append(casas.DaCasaCapituloPosicion(static_cast<int>(posicion))->DaBloque());
-        return bloques.bytes();
-    };
     const qsizetype total = casas.DaTotal();
-    std::vector<QByteArray> partes{lineas.bytes()};
-    for (auto& pieza : platform::startInPieces(
-             total, total >= BloquesEnPiezasDesde ? std::launch::async : std::launch::deferred, codifica))
-        partes.push_back(pieza.get());
-    qsizetype largo = 0;
-    for (const QByteArray& parte : partes)
-        largo += parte.size();
-    QByteArray bytes;
-    bytes.reserve(largo);
-    for (QByteArray& parte : partes)
-        bytes += std::exchange(parte, QByteArray());
-    return bytes;
+    const std::launch lanzamiento =
+        total >= BloquesEnPiezasDesde ? std::launch::async : std::launch::deferred;
+    const auto casa = [&casas](qsizetype posicion) {
+        return casas.DaCasaCapituloPosicion(static_cast<int>(posicion));
+    };
+    std::vector<qsizetype> largos(static_cast<std::size_t>(total));
+    platform::runInPieces(total, lanzamiento, [&](qsizetype desde, qsizetype hasta) {
+        for (qsizetype posicion = desde; posicion < hasta; ++posicion)
+            largos[static_cast<std::size_t>(posicion)] = casa(posicion)->DaLargoBloque();
+    });
+    QByteArrayList partes{lineas.bytes()};
+    partes.reserve(total + 1);
+    for (const qsizetype largo : largos) {
+        partes.append(QByteArray());
+        partes.back().reserve(largo);
+    }
+    QByteArray* const bloques = partes.data() + 1;
+    platform::runInPieces(total, lanzamiento, [&](qsizetype desde, qsizetype hasta) {
+        for (qsizetype posicion = desde; posicion < hasta; ++posicion)
+            casa(posicion)->CodificaBloque(bloques[posicion]);
+    });
+    return partes;
 }
 
 } // namespace
