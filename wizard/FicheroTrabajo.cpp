@@ -83,6 +83,7 @@ bool TMensurix_Wizard_Formulario::GrabaFicheroFIE() {
             FicheroFIEIlegible);
         return false;
     }
+    LecturaFIE.Olvida();
     if (!EstructuraCompleta->Exporta(NombreFicheroFIE)) {
         platform::messages().showMessage(QStringLiteral("No se pudo grabar el fichero de trabajo :") +
                                          NombreFicheroFIE);
@@ -100,6 +101,7 @@ bool TMensurix_Wizard_Formulario::BorraFicheroTrabajo() {
                                          NombreFicheroFIE);
         return false;
     }
+    LecturaFIE.Olvida();
     FicheroFIEIlegible.clear();
     return true;
 }

@@ -31,7 +31,6 @@ void TLecturaFIEGuardada::Guarda(const QString& fichero, const platform::FileSta
     leido_.Errores = documento.Errores.mid(erroresAntes);
 }
 
-// What is kept holds the relations of a file no longer read, photos and all.
 void TLecturaFIEGuardada::Olvida() {
     fichero_.clear();
     sello_.reset();

@@ -17,11 +17,13 @@ public:
     // last reading gave when the file has not changed since. `leido` tells whether the file was
     // read.
     TLecturaFIE Lee(TEstructuraCompletaCasaCapitulo& documento, const QString& fichero, bool& leido);
+    // Lets go of the last reading, for a work file about to be written or deleted: it keeps the
+    // relations and photos that the file held, which the document may no longer hold.
+    void Olvida();
 
 private:
     void Guarda(const QString& fichero, const platform::FileStamp& sello, TLecturaFIE lectura,
                 bool conCabecera, const TEstructuraCompletaCasaCapitulo& documento, qsizetype erroresAntes);
-    void Olvida();
     void Da(TEstructuraCompletaCasaCapitulo& documento) const;
 
     QString fichero_;
